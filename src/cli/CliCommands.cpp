@@ -1,0 +1,165 @@
+#include "CliCommands.h"
+
+#include "workspace/Project.h"
+
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char *usage =
+    "usage: tarnwick-cli build FILE -o OUT.met\n"
+    "       tarnwick-cli save FILE -o OUT.vnp\n"
+    "       tarnwick-cli section FILE NAME [-o OUT]\n"
+    "       tarnwick-cli status FILE\n";
+
+struct Invocation {
+    std::vector<std::string> operands;
+    std::optional<std::string> output;
+};
+
+std::optional<Invocation> parse(const std::vector<std::string> &arguments)
+{
+    Invocation invocation;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "-o") {
+            if (i + 1 >= arguments.size() || invocation.output)
+                return std::nullopt;
+            invocation.output = arguments[++i];
+        } else {
+            invocation.operands.push_back(arguments[i]);
+        }
+    }
+    return invocation;
+}
+
+const char *fillStateName(TFillState state)
+{
+    switch (state) {
+    case fsComplete:
+        return "complete";
+    case fsPartial:
+        return "partial";
+    default:
+        return "empty";
+    }
+}
+
+int report(const CommandResult &result, std::ostream &err)
+{
+    if (result)
+        return CliSuccess;
+    err << "tarnwick-cli: " << result.message << " (" << result.reason << ")\n";
+    return CliFileError;
+}
+
+class Cli {
+public:
+    Cli(std::ostream &out, std::ostream &err)
+        : m_out(out)
+        , m_err(err)
+    {
+    }
+
+    int run(const std::vector<std::string> &arguments);
+
+private:
+    int usageError(const std::string &problem)
+    {
+        m_err << "tarnwick-cli: " << problem << "\n" << usage;
+        return CliUsageError;
+    }
+
+    // Opens FILE as the editor does; false after reporting a read error.
+    bool open(Project &project, const std::string &path)
+    {
+        return report(project.Open(path), m_err) == CliSuccess;
+    }
+
+    int build(const Invocation &invocation);
+    int save(const Invocation &invocation);
+    int section(const Invocation &invocation);
+    int status(const Invocation &invocation);
+
+    std::ostream &m_out;
+    std::ostream &m_err;
+};
+
+int Cli::run(const std::vector<std::string> &arguments)
+{
+    if (arguments.empty())
+        return usageError("no command given");
+    const auto invocation = parse(arguments);
+    if (!invocation)
+        return usageError("option -o needs one file name");
+
+    using Command = int (Cli::*)(const Invocation &);
+    static const std::map<std::string, Command> commands{
+        {"build", &Cli::build}, {"save", &Cli::save}, {"section", &Cli::section}, {"status", &Cli::status}};
+    const auto command = commands.find(arguments.front());
+    if (command == commands.end())
+        return usageError("unknown command '" + arguments.front() + "'");
+    return (this->*command->second)(*invocation);
+}
+
+int Cli::build(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1 || !invocation.output)
+        return usageError("build needs FILE and -o OUT");
+    Project project;
+    if (!open(project, invocation.operands[0]))
+        return CliFileError;
+    return report(project.BuildMetadataFile(*invocation.output), m_err);
+}
+
+int Cli::save(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1 || !invocation.output)
+        return usageError("save needs FILE and -o OUT");
+    Project project;
+    if (!open(project, invocation.operands[0]))
+        return CliFileError;
+    return report(project.SaveAs(*invocation.output), m_err);
+}
+
+int Cli::section(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 2)
+        return usageError("section needs FILE and a section NAME");
+    Project project;
+    auto *node = project.Tree().findTopLevel(invocation.operands[1]);
+    if (!node || project.sectionFilePath(*node).empty())
+        return usageError("unknown section '" + invocation.operands[1] + "'");
+    if (!open(project, invocation.operands[0]))
+        return CliFileError;
+    node = project.Tree().findTopLevel(invocation.operands[1]);
+    const auto output = invocation.output ? *invocation.output : project.sectionFilePath(*node);
+    return report(project.BuildSection(*node, output), m_err);
+}
+
+int Cli::status(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1 || invocation.output)
+        return usageError("status needs FILE only");
+    Project project;
+    if (!open(project, invocation.operands[0]))
+        return CliFileError;
+    for (int i = 0; i < project.Tree().topLevelCount(); ++i) {
+        const auto *node = project.Tree().topLevel(i);
+        m_out << node->Text << ": " << fillStateName(node->Data->FillState) << "\n";
+    }
+    m_out << "Build metadata file: " << (project.buildMetadataEnabled() ? "enabled" : "disabled") << "\n";
+    return CliSuccess;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+{
+    return Cli(out, err).run(arguments);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,79 @@
+#include "MetaElement.h"
+
+#include "MetaSection.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+TMetaDObject::TMetaDObject(const MetaTraits &traits)
+    : ControlName(traits.ControlName)
+    , TagName(traits.TagName)
+    , Obligation(traits.Obligation)
+{
+}
+
+TMetaSection *TMetaDObject::Parent() const
+{
+    return m_collection ? m_collection->OwnerSection : nullptr;
+}
+
+int TMetaDObject::Index() const
+{
+    return m_collection ? m_collection->IndexOf(*this) : -1;
+}
+
+void TMetaDObject::Assign(const TMetaDObject &source)
+{
+    TagName = source.TagName;
+}
+
+TMetaDObject *TMetaDObject::FindByName(std::string_view)
+{
+    return nullptr;
+}
+
+TMetaDObject *TMetaDGroup::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return m_items[static_cast<std::size_t>(index)].get();
+}
+
+TMetaDObject &TMetaDGroup::Create(TMetaClass elementClass)
+{
+    auto element = elementClass();
+    element->m_collection = this;
+    element->m_class = elementClass;
+    m_items.push_back(std::move(element));
+    return *m_items.back();
+}
+
+std::unique_ptr<TMetaDObject> TMetaDGroup::Extract(TMetaDObject &element)
+{
+    auto found = std::find_if(m_items.begin(), m_items.end(),
+                              [&](const auto &item) { return item.get() == &element; });
+    if (found == m_items.end())
+        return nullptr;
+    auto taken = std::move(*found);
+    m_items.erase(found);
+    taken->m_collection = nullptr;
+    return taken;
+}
+
+void TMetaDGroup::Clear()
+{
+    m_items.clear();
+}
+
+int TMetaDGroup::IndexOf(const TMetaDObject &element) const
+{
+    // Records are mostly looked up near the end of long lists.
+    for (auto i = m_items.size(); i-- > 0;) {
+        if (m_items[i].get() == &element)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "FillState.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+class MetaTextWriter;
+class TMetaDGroup;
+class TMetaDObject;
+class TMetaSection;
+
+// A class reference: creates an element of one class. Element lists create
+// their members through it, so that records and copies are made by class.
+using TMetaClass = std::unique_ptr<TMetaDObject> (*)();
+
+template <class Element>
+std::unique_ptr<TMetaDObject> createElement()
+{
+    return std::make_unique<Element>();
+}
+
+template <class Element>
+inline constexpr TMetaClass metaClassOf = &createElement<Element>;
+
+// What an element's constructor states about it, next to the standard's
+// element table. Items use only the first three fields.
+struct MetaTraits {
+    std::string_view TagName;
+    std::string_view ControlName;
+    std::uint8_t Obligation = Optional;
+    std::string_view StandardNumber;
+    std::string_view FormClass;
+};
+
+// The common base of every metadata element.
+class TMetaDObject {
+public:
+    TMetaDObject() = default;
+    explicit TMetaDObject(const MetaTraits &traits);
+    virtual ~TMetaDObject() = default;
+
+    TMetaDObject(const TMetaDObject &) = delete;
+    TMetaDObject &operator=(const TMetaDObject &) = delete;
+
+    std::string ControlName;
+    std::string TagName;
+    bool Active = true;
+    std::uint8_t Obligation = Optional;
+    TFillState FillState = fsEmpty;
+    int Level = 0;
+
+    // The list holding this element, and the section owning that list
+    // (none for top-level sections and detached elements).
+    TMetaDGroup *Collection() const { return m_collection; }
+    TMetaSection *Parent() const;
+    int Index() const;
+    // The class reference this element was created with.
+    TMetaClass ClassType() const { return m_class; }
+
+    virtual void Assign(const TMetaDObject &source);
+    virtual TMetaDObject *FindByName(std::string_view name);
+    virtual TMetaDObject *FindByLine(std::string_view line) = 0;
+    virtual void Edit() = 0;
+    virtual bool UpdateFillState() = 0;
+    virtual void WriteMetadata(MetaTextWriter &file, int level) = 0;
+    virtual void WriteProject(MetaTextWriter &file, int level) = 0;
+
+private:
+    friend class TMetaDGroup;
+    TMetaDGroup *m_collection = nullptr;
+    TMetaClass m_class = nullptr;
+};
+
+// An ordered list of elements that owns them.
+class TMetaDGroup {
+public:
+    explicit TMetaDGroup(TMetaSection *owner = nullptr)
+        : OwnerSection(owner)
+    {
+    }
+
+    TMetaDGroup(const TMetaDGroup &) = delete;
+    TMetaDGroup &operator=(const TMetaDGroup &) = delete;
+
+    TMetaSection *const OwnerSection;
+
+    int Count() const { return static_cast<int>(m_items.size()); }
+    TMetaDObject *Items(int index) const;
+    TMetaDObject *Last() const { return m_items.empty() ? nullptr : m_items.back().get(); }
+
+    // Creates an element of the given class at the end of the list.
+    TMetaDObject &Create(TMetaClass elementClass);
+
+    template <class Element>
+    Element &Add()
+    {
+        return static_cast<Element &>(Create(metaClassOf<Element>));
+    }
+
+    // Takes an element out of the list; the caller decides its fate.
+    std::unique_ptr<TMetaDObject> Extract(TMetaDObject &element);
+    void Clear();
+    int IndexOf(const TMetaDObject &element) const;
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<std::unique_ptr<TMetaDObject>> m_items;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "MetaElement.h"
+
+namespace tarnwick {
+
+class SectionNode;
+
+// An element with children, written as a header line followed by them.
+class TMetaSection : public TMetaDObject {
+public:
+    TMetaSection();
+    explicit TMetaSection(const MetaTraits &traits);
+
+    TMetaDGroup Children{this};
+    // Levels of a sheet's tree view that map onto nested sections below this one.
+    int TreeLevels = 0;
+    // The node of the main section tree that shows this section, if any.
+    SectionNode *TreeNode = nullptr;
+    // Text looked up in the standard's document when the section is selected.
+    std::string StandardNumber;
+
+    void Assign(const TMetaDObject &source) override;
+    TMetaDObject *FindByName(std::string_view name) override;
+    TMetaDObject *FindByLine(std::string_view line) override;
+    void Edit() override;
+    bool UpdateFillState() override;
+    void WriteMetadata(MetaTextWriter &file, int level) override;
+    void WriteProject(MetaTextWriter &file, int level) override;
+
+    // Creates one more record; sections without records answer none.
+    virtual TMetaDObject *AddRecord(TMetaClass recordClass = nullptr);
+    // Takes this section out of its parent's children.
+    std::unique_ptr<TMetaDObject> Detach();
+
+protected:
+    enum class WriteMode { Project, Build };
+    // Header at the parent level + 1 (none for an untagged section), then the
+    // children; in build mode only complete children and items.
+    void writeSection(MetaTextWriter &file, int level, WriteMode mode);
+    // Header at the left margin and the children one TAB in, as the top-level
+    // sections write themselves.
+    void writeAtMargin(MetaTextWriter &file, WriteMode mode);
+    void writeChildren(MetaTextWriter &file, WriteMode mode);
+};
+
+// A section whose children are repeated records of one kind.
+class TMetaDynamicSection : public TMetaSection {
+public:
+    using TMetaSection::TMetaSection;
+
+    // The record built with the section tree, so that its node has an element.
+    TMetaDObject *FirstRecord = nullptr;
+    // The reader has handed FirstRecord its opening line.
+    bool FirstRecordClaimed = false;
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+
+protected:
+    // The record that a record's opening line fills: the record built with
+    // the tree the first time, a new one afterwards.
+    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);
+};
+
+// Records entered row by row in a grid: complete as soon as one record is.
+class TMetaDynamicGridSection : public TMetaDynamicSection {
+public:
+    using TMetaDynamicSection::TMetaDynamicSection;
+
+    bool UpdateFillState() override;
+
+protected:
+    // The usual reading of such lists: a line with the record tag adds a
+    // record holding the line's value, and the list stays the open element.
+    TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
+};
+
+// A section edited in its own property sheet, named by form class.
+class TMetaDlgSection : public TMetaSection {
+public:
+    TMetaDlgSection() = default;
+    explicit TMetaDlgSection(const MetaTraits &traits);
+
+    std::string FormClass;
+
+    void Edit() override;
+};
+
+// A repeatable dialog section.
+class TMetaDynamicDlgSection : public TMetaDlgSection {
+public:
+    using TMetaDlgSection::TMetaDlgSection;
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+};
+
+} // namespace tarnwick

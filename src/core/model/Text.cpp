@@ -1,0 +1,76 @@
+#include "Text.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool isTrimmable(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+char foldAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Position of the first ':' or '=' in already trimmed text.
+std::string_view::size_type separatorOf(std::string_view text)
+{
+    return text.find_first_of(":=");
+}
+
+} // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    std::string_view::size_type begin = 0;
+    while (begin < text.size() && isTrimmable(text[begin]))
+        ++begin;
+    auto end = text.size();
+    while (end > begin && isTrimmable(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+bool equalsIgnoreCase(std::string_view left, std::string_view right)
+{
+    if (left.size() != right.size())
+        return false;
+    for (std::string_view::size_type i = 0; i < left.size(); ++i) {
+        if (foldAscii(left[i]) != foldAscii(right[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string_view LineKey(std::string_view line)
+{
+    const auto text = trimmed(line);
+    const auto separator = separatorOf(text);
+    if (separator == std::string_view::npos)
+        return {};
+    return text.substr(0, separator);
+}
+
+std::string_view LineValue(std::string_view line)
+{
+    const auto text = trimmed(line);
+    const auto separator = separatorOf(text);
+    if (separator == std::string_view::npos)
+        return text;
+    return trimmed(text.substr(separator + 1));
+}
+
+int indentationOf(std::string_view line)
+{
+    int count = 0;
+    for (char c : line) {
+        if (c != ' ' && c != '\t')
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,152 @@
+#include "TextFile.h"
+
+#include "MetaFileError.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+std::string errorText(int error)
+{
+    return std::strerror(error);
+}
+
+// A link is replaced at the file it points to, not by a file of its own.
+std::string resolvedTarget(const std::string &path)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
+
+mode_t modeForNewFile(const std::string &target)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::string readTextFile(const std::string &path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw MetaFileError(path, errorText(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(descriptor);
+        throw MetaFileError(path, errorText(EISDIR));
+    }
+    std::string content;
+    if (S_ISREG(status.st_mode))
+        content.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const auto count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(descriptor);
+            throw MetaFileError(path, errorText(error));
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return content;
+}
+
+FileTextWriter::FileTextWriter(const std::string &path)
+    : m_path(path)
+{
+    const std::string target = resolvedTarget(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        throw MetaFileError(path, errorText(EISDIR));
+
+    if (exists && !S_ISREG(existing.st_mode)) {
+        m_descriptor = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (m_descriptor < 0)
+            throw MetaFileError(path, errorText(errno));
+        return;
+    }
+
+    std::string pattern = target + ".tmp-XXXXXX";
+    m_descriptor = ::mkstemp(pattern.data());
+    if (m_descriptor < 0)
+        throw MetaFileError(path, errorText(errno));
+    m_temporaryPath = pattern;
+    m_targetPath = target;
+    ::fchmod(m_descriptor, modeForNewFile(target));
+}
+
+FileTextWriter::~FileTextWriter()
+{
+    closeDescriptor();
+    if (!m_committed && !m_temporaryPath.empty())
+        ::unlink(m_temporaryPath.c_str());
+}
+
+void FileTextWriter::closeDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
+void FileTextWriter::fail(const std::string &what)
+{
+    throw MetaFileError(m_path, what);
+}
+
+void FileTextWriter::flushChunk(std::string_view chunk)
+{
+    if (m_descriptor < 0)
+        fail("file is closed");
+    while (!chunk.empty()) {
+        const auto count = ::write(m_descriptor, chunk.data(), chunk.size());
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errorText(errno));
+        }
+        chunk.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void FileTextWriter::commit()
+{
+    flush();
+    if (m_temporaryPath.empty()) {
+        closeDescriptor();
+        m_committed = true;
+        return;
+    }
+    if (::fsync(m_descriptor) != 0)
+        fail(errorText(errno));
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    if (::close(descriptor) != 0)
+        fail(errorText(errno));
+    if (::rename(m_temporaryPath.c_str(), m_targetPath.c_str()) != 0)
+        fail(errorText(errno));
+    m_committed = true;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,10 @@
+#include "DataQualitySection.h"
+
+namespace tarnwick {
+
+TDataQualitySection::TDataQualitySection()
+    : TopLevelSection({.TagName = "Data_Quality_Information", .Obligation = MandatoryIfApplicable})
+{
+}
+
+} // namespace tarnwick

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/TopLevelSection.h"
+
+namespace tarnwick {
+
+class TEntityandAttributeInformationSection : public TopLevelSection<TMetaSection, TopLevelBuild::WhenComplete> {
+public:
+    TEntityandAttributeInformationSection();
+};
+
+} // namespace tarnwick

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/TopLevelSection.h"
+
+namespace tarnwick {
+
+class TSpacialDataOrganizationDlgSection : public TopLevelSection<TMetaDlgSection, TopLevelBuild::WhenComplete> {
+public:
+    TSpacialDataOrganizationDlgSection();
+};
+
+} // namespace tarnwick

@@ -1,0 +1,135 @@
+#include "Project.h"
+
+#include "ProjectFiles.h"
+#include "SectionTreeRules.h"
+#include "model/MetaFileError.h"
+#include "model/MetaTextReader.h"
+#include "model/TextFile.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr std::string_view newProjectName = "New Project";
+constexpr std::string_view projectExtension = ".vnp";
+} // namespace
+
+Project::Project(const std::string &folder)
+{
+    New(folder);
+}
+
+std::string Project::displayName() const
+{
+    return fileNameOf(m_projectName);
+}
+
+void Project::New(const std::string &folder, TreeTexts texts)
+{
+    // Nodes refer to elements: drop them first.
+    m_tree.clear();
+    m_sections = std::make_unique<TMetaDGroup>();
+    BuildSectionTree(m_tree, *m_sections, texts);
+    m_projectName = folder + "/" + std::string(newProjectName);
+}
+
+CommandResult Project::Open(const std::string &path, TreeTexts texts)
+{
+    New(folderOf(path), texts);
+    CommandResult result;
+    try {
+        const auto text = readTextFile(path);
+        // Metadata text never holds a NUL byte; a file that does is no such text.
+        if (text.find('\0') != std::string::npos)
+            throw MetaFileError(path, "not a metadata text file");
+        ReadMetadataText(*m_sections, text);
+    } catch (const MetaFileError &error) {
+        result = CommandResult::failure("Error reading file", error.what());
+    }
+    m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    UpdateFillStates();
+    restoreAlternatives(m_tree);
+    return result;
+}
+
+CommandResult Project::Save()
+{
+    return writeFile(m_projectName + std::string(projectExtension), "Error writing project file",
+                     [this](MetaTextWriter &file) { writeProject(file); });
+}
+
+CommandResult Project::SaveAs(const std::string &path)
+{
+    m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
+    return writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+}
+
+CommandResult Project::BuildMetadataFile(const std::string &path)
+{
+    return writeFile(path, "Error writing Metadata file", [this](MetaTextWriter &file) { writeMetadata(file); });
+}
+
+std::string Project::sectionFilePath(const SectionNode &node) const
+{
+    const auto *kind = sectionFileKind(node.Text);
+    if (node.depth() != 0 || !kind)
+        return {};
+    return m_projectName + std::string(kind->extension);
+}
+
+CommandResult Project::BuildSection(SectionNode &node)
+{
+    const auto path = sectionFilePath(node);
+    if (path.empty())
+        return {};
+    return BuildSection(node, path);
+}
+
+CommandResult Project::BuildSection(SectionNode &node, const std::string &path)
+{
+    const auto *kind = sectionFileKind(node.Text);
+    if (node.depth() != 0 || !kind || !node.Data)
+        return {};
+    return writeFile(path, kind->errorMessage, [&](MetaTextWriter &file) { node.Data->WriteMetadata(file, 0); });
+}
+
+void Project::UpdateFillStates()
+{
+    for (const auto &section : *m_sections)
+        section->UpdateFillState();
+}
+
+bool Project::buildMetadataEnabled() const
+{
+    for (const auto &section : *m_sections) {
+        if (section->Obligation == Mandatory && section->FillState != fsComplete)
+            return false;
+    }
+    return true;
+}
+
+void Project::writeProject(MetaTextWriter &file)
+{
+    for (const auto &section : *m_sections)
+        section->WriteProject(file, 0);
+}
+
+void Project::writeMetadata(MetaTextWriter &file)
+{
+    for (const auto &section : *m_sections)
+        section->WriteMetadata(file, 0);
+}
+
+CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,
+                                 const std::function<void(MetaTextWriter &)> &write)
+{
+    try {
+        FileTextWriter file(path);
+        write(file);
+        file.commit();
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(errorMessage, error.what());
+    }
+    return {};
+}
+
+} // namespace tarnwick

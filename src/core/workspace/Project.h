@@ -1,0 +1,77 @@
+#pragma once
+
+#include "SectionTree.h"
+#include "SectionTreeBuilder.h"
+#include "model/MetaElement.h"
+
+#include <functional>
+#include <string>
+
+namespace tarnwick {
+
+class MetaTextWriter;
+
+// What a project command reports: success, or the user's message and the
+// system's reason for the failure.
+struct CommandResult {
+    bool ok = true;
+    std::string message;
+    std::string reason;
+
+    static CommandResult failure(std::string_view message, std::string reason)
+    {
+        return {false, std::string(message), std::move(reason)};
+    }
+    explicit operator bool() const { return ok; }
+};
+
+// The element tree of one metadata project, its section tree and the
+// commands that create, open, save and build it. Holds no user interface;
+// the main window and the command-line tool drive it alike.
+class Project {
+public:
+    // A new project in the given folder.
+    explicit Project(const std::string &folder = ".");
+
+    Project(const Project &) = delete;
+    Project &operator=(const Project &) = delete;
+
+    TMetaDGroup &Sections() { return *m_sections; }
+    SectionTree &Tree() { return m_tree; }
+
+    // The project's path without extension; Save writes it with ".vnp".
+    const std::string &ProjectName() const { return m_projectName; }
+    // The project name without folder, as the project tab shows it.
+    std::string displayName() const;
+
+    // Replaces the element tree by a freshly built one.
+    void New(const std::string &folder, TreeTexts texts = TreeTexts::Designed);
+    // Reads any file of the metadata text format into a new project, then
+    // recomputes fill states and restores the chosen alternatives. On a read
+    // error the new project keeps what was read.
+    CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    CommandResult Save();
+    CommandResult SaveAs(const std::string &path);
+    CommandResult BuildMetadataFile(const std::string &path);
+    // Writes the section of a top-level node beside the project, or to `path`.
+    CommandResult BuildSection(SectionNode &node);
+    CommandResult BuildSection(SectionNode &node, const std::string &path);
+    std::string sectionFilePath(const SectionNode &node) const;
+
+    void UpdateFillStates();
+    // Build metadata file is offered once every mandatory top-level section is complete.
+    bool buildMetadataEnabled() const;
+
+    void writeProject(MetaTextWriter &file);
+    void writeMetadata(MetaTextWriter &file);
+
+private:
+    CommandResult writeFile(const std::string &path, std::string_view errorMessage,
+                            const std::function<void(MetaTextWriter &)> &write);
+
+    std::unique_ptr<TMetaDGroup> m_sections;
+    SectionTree m_tree;
+    std::string m_projectName;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+class SectionTree;
+class TMetaDObject;
+
+// Image indexes of the section tree: obligation drawings, their grey
+// versions for unchosen alternatives, fill overlays and records.
+namespace NodeImage {
+enum : int {
+    Key = 0,
+    Question = 1,
+    KeyQuestion = 2,
+    QuestionDots = 3,
+    KeyDots = 4,
+    KeyQuestionDots = 5,
+    GreyKey = 6,
+    GreyQuestion = 7,
+    GreyKeyQuestion = 8,
+    GreyKeyDots = 9,
+    GreyQuestionDots = 10,
+    GreyKeyQuestionDots = 11,
+    Partial = 12,
+    Complete = 13,
+    Record = 14,
+    RecordDots = 15,
+};
+}
+
+// State images: the radio marks of a group of alternatives.
+namespace NodeState {
+enum : int { None = -1, Unchosen = 2, Chosen = 3 };
+}
+
+// Overlay indexes: the fill marks drawn over a node's image.
+namespace NodeOverlay {
+enum : int { None = -1, Partial = 0, Complete = 1 };
+}
+
+// One node of the main section tree, bound to the element it shows.
+class SectionNode {
+public:
+    SectionNode(SectionTree &tree, SectionNode *parent);
+
+    SectionNode(const SectionNode &) = delete;
+    SectionNode &operator=(const SectionNode &) = delete;
+
+    std::string Text;
+    int ImageIndex = NodeImage::Key;
+    int StateIndex = NodeState::None;
+    int OverlayIndex = NodeOverlay::None;
+    // The element shown; the node does not own it.
+    TMetaDObject *Data = nullptr;
+
+    SectionTree &tree() const { return m_tree; }
+    SectionNode *parent() const { return m_parent; }
+    int count() const { return static_cast<int>(m_children.size()); }
+    SectionNode *child(int index) const;
+    int index() const;
+    // 0 for the top-level nodes.
+    int depth() const;
+    bool hasChildren() const { return !m_children.empty(); }
+    SectionNode *topLevelAncestor();
+
+    // Appends a child node and tells the tree's observer.
+    SectionNode &addChild(std::string text, int image, int state = NodeState::None,
+                          TMetaDObject *element = nullptr);
+    // Copies text, images, state and overlay, as a node assignment does.
+    void copyAppearance(const SectionNode &source);
+    // Tells the observer that text, images, state or overlay changed.
+    void changed();
+
+private:
+    friend class SectionTree;
+    SectionTree &m_tree;
+    SectionNode *m_parent;
+    std::vector<std::unique_ptr<SectionNode>> m_children;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,128 @@
+#include "SectionTree.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+SectionNode::SectionNode(SectionTree &tree, SectionNode *parent)
+    : m_tree(tree)
+    , m_parent(parent)
+{
+}
+
+SectionNode *SectionNode::child(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return m_children[static_cast<std::size_t>(index)].get();
+}
+
+int SectionNode::index() const
+{
+    if (!m_parent)
+        return -1;
+    const auto &siblings = m_parent->m_children;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int SectionNode::depth() const
+{
+    int depth = -1;
+    for (auto *node = m_parent; node; node = node->m_parent)
+        ++depth;
+    return depth;
+}
+
+SectionNode *SectionNode::topLevelAncestor()
+{
+    SectionNode *node = this;
+    while (node->m_parent && node->m_parent->m_parent)
+        node = node->m_parent;
+    return node;
+}
+
+SectionNode &SectionNode::addChild(std::string text, int image, int state, TMetaDObject *element)
+{
+    auto node = std::make_unique<SectionNode>(m_tree, this);
+    node->Text = std::move(text);
+    node->ImageIndex = image;
+    node->StateIndex = state;
+    node->Data = element;
+    m_children.push_back(std::move(node));
+    auto &added = *m_children.back();
+    if (auto *observer = m_tree.observer())
+        observer->nodeInserted(added);
+    return added;
+}
+
+void SectionNode::copyAppearance(const SectionNode &source)
+{
+    Text = source.Text;
+    ImageIndex = source.ImageIndex;
+    StateIndex = source.StateIndex;
+    OverlayIndex = source.OverlayIndex;
+    changed();
+}
+
+void SectionNode::changed()
+{
+    if (auto *observer = m_tree.observer())
+        observer->nodeChanged(*this);
+}
+
+SectionTree::SectionTree()
+    : m_root(std::make_unique<SectionNode>(*this, nullptr))
+{
+}
+
+SectionTree::~SectionTree() = default;
+
+void SectionTree::clear()
+{
+    m_root->m_children.clear();
+    if (m_observer)
+        m_observer->nodesReset();
+}
+
+void SectionTree::remove(SectionNode &node)
+{
+    auto *parent = node.parent();
+    if (!parent)
+        return;
+    if (m_observer)
+        m_observer->nodeAboutToBeRemoved(node);
+    auto &siblings = parent->m_children;
+    siblings.erase(std::find_if(siblings.begin(), siblings.end(),
+                                [&](const auto &child) { return child.get() == &node; }));
+}
+
+std::vector<SectionNode *> SectionTree::nodesInOrder() const
+{
+    std::vector<SectionNode *> order;
+    std::vector<SectionNode *> pending;
+    for (auto i = m_root->m_children.size(); i-- > 0;)
+        pending.push_back(m_root->m_children[i].get());
+    while (!pending.empty()) {
+        auto *node = pending.back();
+        pending.pop_back();
+        order.push_back(node);
+        for (auto i = node->m_children.size(); i-- > 0;)
+            pending.push_back(node->m_children[i].get());
+    }
+    return order;
+}
+
+SectionNode *SectionTree::findTopLevel(const std::string &text) const
+{
+    for (const auto &node : m_root->m_children) {
+        if (node->Text == text)
+            return node.get();
+    }
+    return nullptr;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "SectionNode.h"
+
+#include <functional>
+
+namespace tarnwick {
+
+// What a view of the section tree needs to hear to stay in step.
+class SectionTreeObserver {
+public:
+    virtual ~SectionTreeObserver() = default;
+    virtual void nodesReset() {}
+    virtual void nodeInserted(SectionNode & /*node*/) {}
+    virtual void nodeAboutToBeRemoved(SectionNode & /*node*/) {}
+    virtual void nodeChanged(SectionNode & /*node*/) {}
+    // The node and all its sub-nodes are to be shown collapsed.
+    virtual void collapseRequested(SectionNode & /*node*/) {}
+};
+
+// The nodes of the main section tree. The top-level nodes are the children
+// of an invisible root.
+class SectionTree {
+public:
+    SectionTree();
+    ~SectionTree();
+
+    SectionTree(const SectionTree &) = delete;
+    SectionTree &operator=(const SectionTree &) = delete;
+
+    SectionNode &root() { return *m_root; }
+    int topLevelCount() const { return m_root->count(); }
+    SectionNode *topLevel(int index) const { return m_root->child(index); }
+
+    void clear();
+    // Deletes the node with its sub-nodes.
+    void remove(SectionNode &node);
+    // Every node, parents before children, in display order.
+    std::vector<SectionNode *> nodesInOrder() const;
+    SectionNode *findTopLevel(const std::string &text) const;
+
+    void setObserver(SectionTreeObserver *observer) { m_observer = observer; }
+    SectionTreeObserver *observer() const { return m_observer; }
+
+private:
+    std::unique_ptr<SectionNode> m_root;
+    SectionTreeObserver *m_observer = nullptr;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,130 @@
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace tarnwick {
+namespace {
+
+using testing::TemporaryFolder;
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real program, as a script would.
+CliRun runCli(const std::string &arguments, const TemporaryFolder &folder)
+{
+    const auto errFile = folder.path("stderr.txt");
+    const auto command = std::string(TARNWICK_CLI) + " " + arguments + " 2>" + errFile;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (auto count = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), count);
+    const int status = ::pclose(pipe);
+    auto err = folder.read("stderr.txt");
+    std::remove(errFile.c_str());
+    return {WEXITSTATUS(status), out, err};
+}
+
+constexpr const char *project = "Identification_Information:\r\n"
+                                "Metadata_Reference_Information:\r\n";
+
+bool startsWith(const std::string &text, const std::string &start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+TEST(Cli, CommandsWriteTheirOutputAndLeaveTheInputAlone)
+{
+    TemporaryFolder folder;
+    const auto input = folder.write("roads.vnp", project);
+
+    auto run = runCli("save " + input + " -o " + folder.path("copy.vnp"), folder);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto saved = folder.read("copy.vnp");
+    EXPECT_TRUE(startsWith(saved, "Identification_Information:\r\n")) << saved;
+    run = runCli("save " + folder.path("copy.vnp") + " -o " + folder.path("again.vnp"), folder);
+    EXPECT_EQ(folder.read("again.vnp"), saved);
+
+    run = runCli("build " + input + " -o " + folder.path("roads.met"), folder);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(startsWith(folder.read("roads.met"), "Identification_Information:\r\n"));
+
+    run = runCli("section " + input + " 'Metadata Reference'", folder);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(startsWith(folder.read("roads.MR"), "Metadata_Reference_Information:\r\n"));
+
+    run = runCli("section " + input + " Identification -o " + folder.path("out.id"), folder);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(startsWith(folder.read("out.id"), "Identification_Information:\r\n"));
+    EXPECT_EQ(folder.read("roads.vnp"), project);
+}
+
+TEST(Cli, StatusListsEverySectionAndTheBuildState)
+{
+    TemporaryFolder folder;
+    const auto run = runCli("status " + folder.write("empty.vnp", ""), folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "Identification: empty\n"
+                       "Data Quality: empty\n"
+                       "Spatial Data Organization: empty\n"
+                       "Spatial Reference: empty\n"
+                       "Entity and Attribute Information: empty\n"
+                       "Distribution Information: empty\n"
+                       "Metadata Reference: empty\n"
+                       "Build metadata file: disabled\n");
+}
+
+TEST(Cli, BadUsageExitsWithTwo)
+{
+    TemporaryFolder folder;
+    const auto input = folder.write("roads.vnp", project);
+    const std::vector<std::string> badCommandLines{"",       "frobnicate x", "build " + input, "save " + input + " -o",
+                                                   "section " + input + " Keywords", "status"};
+    for (const auto &arguments : badCommandLines) {
+        const auto run = runCli(arguments, folder);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << arguments;
+    }
+}
+
+TEST(Cli, UnreadableInputExitsWithOneAndNamesTheFile)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path("folder.vnp"));
+    const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02Title: x\n", 17));
+    for (const auto &input : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+        const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 1) << input;
+        EXPECT_NE(run.err.find("Error reading file"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(input), std::string::npos) << run.err;
+        EXPECT_FALSE(folder.exists("out.met"));
+    }
+}
+
+TEST(Cli, UnwritableOutputExitsWithOneAndLeavesNothingBehind)
+{
+    TemporaryFolder folder;
+    const auto input = folder.write("roads.vnp", project);
+    const auto output = folder.path("no-such-folder/out.met");
+    auto run = runCli("build " + input + " -o " + output, folder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Error writing Metadata file"), std::string::npos);
+    EXPECT_NE(run.err.find(output), std::string::npos);
+
+    run = runCli("save " + input + " -o " + folder.folder(), folder);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Error writing project file"), std::string::npos);
+    EXPECT_EQ(folder.entryCount(), 1u);
+    EXPECT_EQ(folder.read("roads.vnp"), project);
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,203 @@
+#include "WorkedExample.h"
+#include "model/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+// A list whose records are single originator items.
+class OriginatorList : public TMetaDynamicGridSection {
+public:
+    TMetaDObject *FindByLine(std::string_view line) override { return readValueRecord(line, "Originator"); }
+    TMetaDObject *AddRecord(TMetaClass) override { return &item(Children, "Originator"); }
+};
+
+// A list of process step records opened by their own tag; the first record
+// is built with the tree.
+class StepList : public TMetaDynamicSection {
+public:
+    StepList() { FirstRecord = AddRecord(); }
+
+    TMetaDObject *FindByLine(std::string_view line) override
+    {
+        return LineKey(line) == "Process_Step" ? ClaimRecord() : nullptr;
+    }
+    TMetaDObject *AddRecord(TMetaClass = nullptr) override
+    {
+        auto &step = section(Children, "Process_Step", Mandatory);
+        item(step.Children, "Process_Description", "", Mandatory);
+        item(step.Children, "Process_Date", "", Mandatory);
+        return &step;
+    }
+};
+
+// An identification section with a citation holding a title, a date, an
+// originator list and an abstract, then a process step list.
+struct SmallTree {
+    TMetaDGroup sections;
+    TopSection &identification = section<TopSection>(sections, "Identification_Information", Mandatory);
+    TMetaSection &citation = section(identification.Children, "Citation", Mandatory);
+    OriginatorList &originators = section<OriginatorList>(citation.Children, "");
+    TMetaItem &title = item(citation.Children, "Title", "", Mandatory);
+    TMetaItem &date = item(citation.Children, "Publication_Date", "", Mandatory);
+    TMetaMemoItem &abstract = memo(identification.Children, "Abstract", {}, Mandatory);
+    TMetaMemoItem &purpose = memo(identification.Children, "Purpose", {}, Mandatory);
+    StepList &steps = section<StepList>(identification.Children, "");
+    TopSection &reference = section<TopSection>(sections, "Metadata_Reference_Information", Mandatory);
+    TMetaItem &metadataDate = item(reference.Children, "Metadata_Date", "", Mandatory);
+
+    void read(const std::string &text) { ReadMetadataText(sections, text); }
+    TMetaItem &stepItem(int record, int index)
+    {
+        auto *step = static_cast<TMetaSection *>(steps.Children.Items(record));
+        return static_cast<TMetaItem &>(*step->Children.Items(index));
+    }
+};
+
+TEST(WorkedExample, ReadsBackIntoAFreshTreeAsAFixedPoint)
+{
+    WorkedExample written;
+    const auto text = projectText(written.sections);
+
+    WorkedExample fresh(false);
+    ReadMetadataText(fresh.sections, text);
+    EXPECT_EQ(fresh.date->Value, "19970115");
+    EXPECT_EQ(fresh.useConstraints->Lines, (std::vector<std::string>{"Not for navigation.", "Cite the source."}));
+    EXPECT_EQ(projectText(fresh.sections), text);
+}
+
+TEST(Reader, RoutesByKeyAndStackWithoutLookingAtIndentation)
+{
+    SmallTree tree;
+    // Lines before the first header go to the identification section; the
+    // second citation tag is passed from the lower stack entries.
+    tree.read("Abstract: Before\nMetadata_Reference_Information:\nMetadata_Date: 19990101\n"
+              "Identification_Information:\nCitation:\nTitle: Roads\nPublication_Date: 1998\nPurpose: P\n");
+    EXPECT_EQ(tree.abstract.Lines, std::vector<std::string>{"Before"});
+    EXPECT_EQ(tree.title.Value, "Roads");
+    EXPECT_EQ(tree.purpose.Lines, std::vector<std::string>{"P"});
+    EXPECT_EQ(tree.metadataDate.Value, "19990101");
+    EXPECT_EQ(tree.date.Value, "1998");
+}
+
+TEST(Reader, TagCaseMattersOnlyForTopLevelHeadersAndRecordTags)
+{
+    SmallTree tree;
+    tree.read("citation:\nTITLE: Roads\nmetadata_reference_information:\nMetadata_Date: 1\n"
+              "originator: lower\nprocess_step:\nOriginator: Survey\n");
+    EXPECT_EQ(tree.title.Value, "Roads");
+    EXPECT_EQ(tree.metadataDate.Value, "");
+    ASSERT_EQ(tree.originators.Children.Count(), 1);
+    EXPECT_EQ(static_cast<TMetaItem *>(tree.originators.Children.Items(0))->Value, "Survey");
+    EXPECT_EQ(tree.steps.Children.Count(), 1);
+}
+
+TEST(Reader, TagReadTwiceGluesValuesButRecordTagsRepeat)
+{
+    SmallTree tree;
+    tree.read("Citation:\n\tOriginator: A\n\tOriginator: B\n\tTitle: X\n\tTitle: X\n");
+    EXPECT_EQ(tree.title.Value, "XX");
+    ASSERT_EQ(tree.originators.Children.Count(), 2);
+    EXPECT_EQ(static_cast<TMetaItem *>(tree.originators.Children.Items(1))->Value, "B");
+}
+
+TEST(Reader, FirstRecordTakesTheFirstRecordTagAndLaterOnesAddRecords)
+{
+    SmallTree tree;
+    auto *first = tree.steps.FirstRecord;
+    tree.read("Process_Step:\n\tProcess_Description: one\nProcess_Step:\n\tProcess_Description: two\n"
+              "\tProcess_Date: 2000\nProcess_Step:\n");
+    ASSERT_EQ(tree.steps.Children.Count(), 3);
+    EXPECT_EQ(tree.steps.Children.Items(0), first);
+    EXPECT_EQ(tree.stepItem(0, 0).Value, "one");
+    EXPECT_EQ(tree.stepItem(1, 0).Value, "two");
+    EXPECT_EQ(tree.stepItem(1, 1).Value, "2000");
+    EXPECT_TRUE(tree.steps.FirstRecordClaimed);
+}
+
+TEST(Reader, MemoLinesRoundTripWithInnerBlankLinesAndTrimmedValues)
+{
+    SmallTree tree;
+    tree.abstract.Lines = {"First paragraph.", "", "Second: with a colon", "Purpose: not a tag here"};
+    tree.title.Value = "Roads";
+    tree.purpose.Lines = {"One", "Two", "Three"};
+    const auto text = projectText(tree.sections);
+
+    SmallTree fresh;
+    fresh.read(text + "\t\t \t\r\n");
+    EXPECT_EQ(fresh.abstract.Lines, tree.abstract.Lines);
+    EXPECT_EQ(fresh.purpose.Lines, tree.purpose.Lines);
+    EXPECT_EQ(projectText(fresh.sections), text);
+}
+
+TEST(Reader, TrailingBlankLinesOfAMemoAndBlankOnlyLinesAreDropped)
+{
+    SmallTree tree;
+    tree.read("Abstract:\n\tOne\n\t\n   \nPurpose: P\n  \t\nCitation:\n\tTitle: T\n");
+    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One"}));
+    EXPECT_EQ(tree.title.Value, "T");
+}
+
+TEST(Reader, ValuesReadBackTrimmed)
+{
+    SmallTree tree;
+    tree.read("Citation:\n\tTitle:    Roads of 1990   \r\n");
+    EXPECT_EQ(tree.title.Value, "Roads of 1990");
+}
+
+TEST(Reader, WrappedValuesOfOtherToolsStayWhole)
+{
+    SmallTree tree;
+    tree.read("Identification_Information:\n"
+              "  Citation:\n"
+              "    Title: Roads and rivers\n"
+              "      of the county: 1990 = final\n"
+              "  Abstract: Line one\n"
+              "      Purpose: words after a colon\n"
+              "  Unknown_Element: dropped\n"
+              "  Purpose: The real purpose\n");
+    EXPECT_EQ(tree.title.Value, "Roads and rivers of the county: 1990 = final");
+    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"Line one", "Purpose: words after a colon"}));
+    EXPECT_EQ(tree.purpose.Lines, (std::vector<std::string>{"The real purpose"}));
+}
+
+TEST(Reader, UnknownKeyAtTheOpenItemsLevelIsPassedOver)
+{
+    SmallTree tree;
+    tree.read("Citation:\n\tTitle: Roads\n\tEdition: 2\n\tPublication_Date: 1990\n");
+    EXPECT_EQ(tree.title.Value, "Roads");
+    EXPECT_EQ(tree.date.Value, "1990");
+}
+
+TEST(Reader, KeylessLineAtTheSameLevelContinuesTheOpenItemWithABlank)
+{
+    SmallTree tree;
+    tree.read("Citation:\n\tTitle: Roads\n\tand rivers\n");
+    EXPECT_EQ(tree.title.Value, "Roads and rivers");
+}
+
+TEST(Reader, NestingBeyondTheStackLimitIsIgnoredAndReadingGoesOn)
+{
+    TMetaDGroup sections;
+    auto &top = section<TopSection>(sections, "Identification_Information", Mandatory);
+    TMetaSection *parent = &top;
+    std::string text = "Identification_Information:\n";
+    for (int depth = 0; depth < 150; ++depth) {
+        parent = &section(parent->Children, "Level_" + std::to_string(depth));
+        text += std::string(static_cast<std::size_t>(depth % 40), '\t') + parent->TagName + ":\n";
+    }
+    auto &deep = item(parent->Children, "Deep");
+    auto &reference = section<TopSection>(sections, "Metadata_Reference_Information", Mandatory);
+    auto &date = item(reference.Children, "Metadata_Date");
+    text += "Deep: lost\nMetadata_Reference_Information:\nMetadata_Date: 19970115\n";
+
+    ReadMetadataText(sections, text);
+    EXPECT_EQ(deep.Value, "");
+    EXPECT_EQ(date.Value, "19970115");
+}
+
+} // namespace
+} // namespace tarnwick

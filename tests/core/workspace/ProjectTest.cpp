@@ -1,0 +1,169 @@
+#include "ElementBuilders.h"
+#include "support/TemporaryFolder.h"
+#include "workspace/Project.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+TMetaSection &sectionAt(Project &project, int index)
+{
+    return static_cast<TMetaSection &>(*project.Sections().Items(index));
+}
+
+// Gives the identification and metadata reference sections one mandatory
+// item each, so that filling both makes the project buildable.
+void completeMandatorySections(Project &project)
+{
+    item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
+    item(sectionAt(project, 6).Children, "Metadata_Date", "19970115", Mandatory);
+    project.UpdateFillStates();
+}
+
+TEST(Project, NewProjectLivesInTheGivenFolder)
+{
+    Project project("/data/maps");
+    EXPECT_EQ(project.ProjectName(), "/data/maps/New Project");
+    EXPECT_EQ(project.displayName(), "New Project");
+    EXPECT_EQ(project.Sections().Count(), 7);
+    EXPECT_FALSE(project.buildMetadataEnabled());
+}
+
+TEST(Project, OpenNamesTheProjectAndSaveWritesBesideTheFile)
+{
+    TemporaryFolder folder;
+    const auto path = folder.write("survey.met", "Identification_Information:\r\n");
+    Project project;
+    EXPECT_TRUE(project.Open(path));
+    EXPECT_EQ(project.displayName(), "survey");
+
+    ASSERT_TRUE(project.Save());
+    const auto first = folder.read("survey.vnp");
+    ASSERT_TRUE(project.Save());
+    EXPECT_EQ(folder.read("survey.vnp"), first);
+    EXPECT_EQ(project.displayName(), "survey");
+}
+
+TEST(Project, SaveAsRenamesAndSaveReadsBack)
+{
+    TemporaryFolder folder;
+    Project project;
+    completeMandatorySections(project);
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    EXPECT_EQ(project.ProjectName(), folder.path("roads"));
+    const auto saved = folder.read("roads.vnp");
+    EXPECT_NE(saved.find("\tTitle: Roads\r\n"), std::string::npos);
+}
+
+TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
+{
+    Project project;
+    EXPECT_FALSE(project.buildMetadataEnabled());
+    completeMandatorySections(project);
+    EXPECT_TRUE(project.buildMetadataEnabled());
+
+    TemporaryFolder folder;
+    ASSERT_TRUE(project.BuildMetadataFile(folder.path("out.met")));
+    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads",
+                                            "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+}
+
+TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder());
+    completeMandatorySections(project);
+    auto &tree = project.Tree();
+
+    folder.write("New Project.MR", "old content");
+    ASSERT_TRUE(project.BuildSection(*tree.findTopLevel("Metadata Reference")));
+    EXPECT_EQ(folder.read("New Project.MR"), crlf({"Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+
+    SectionNode &child = tree.findTopLevel("Identification")->addChild("Citation", NodeImage::Key);
+    child.Data = project.Sections().Items(0);
+    EXPECT_TRUE(project.BuildSection(child));
+    EXPECT_FALSE(folder.exists("New Project.ID"));
+}
+
+TEST(Project, OpenReportsFilesThatAreNoMetadataTextAndKeepsAnEmptyProject)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path("folder.vnp"));
+    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0Title: x", 16));
+    for (const auto &path : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+        Project project;
+        const auto result = project.Open(path);
+        EXPECT_FALSE(result) << path;
+        EXPECT_EQ(result.message, "Error reading file");
+        EXPECT_NE(result.reason.find(path), std::string::npos);
+        EXPECT_EQ(project.Sections().Count(), 7);
+    }
+}
+
+TEST(Project, FailedSaveKeepsThePreviousFile)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder());
+    completeMandatorySections(project);
+    folder.write("New Project.vnp", "previous");
+    for (int i = 0; i < 200; ++i)
+        item(sectionAt(project, 0).Children, "Title", std::string(100, 'x'));
+
+    // A file size limit makes the write fail halfway, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto result = project.Save();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, "Error writing project file");
+    EXPECT_EQ(folder.read("New Project.vnp"), "previous");
+    EXPECT_EQ(folder.entryCount(), 1u);
+}
+
+TEST(Project, DevicesAreWrittenDirectlyAndLinksKeepPointingAtTheirFile)
+{
+    Project project;
+    EXPECT_TRUE(project.BuildMetadataFile("/dev/null"));
+    struct stat status {};
+    ASSERT_EQ(::stat("/dev/null", &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+
+    TemporaryFolder folder;
+    folder.write("real.vnp", "old");
+    std::filesystem::create_symlink(folder.path("real.vnp"), folder.path("link.vnp"));
+    ASSERT_TRUE(project.SaveAs(folder.path("link.vnp")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path("link.vnp")));
+    EXPECT_NE(folder.read("real.vnp"), "old");
+}
+
+TEST(Project, WriteReadWriteIsAFixedPoint)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder());
+    completeMandatorySections(project);
+    ASSERT_TRUE(project.SaveAs(folder.path("a.vnp")));
+
+    Project reopened;
+    // The reopened tree has no Title item of its own, so only the headers come back.
+    ASSERT_TRUE(reopened.Open(folder.path("a.vnp")));
+    ASSERT_TRUE(reopened.SaveAs(folder.path("b.vnp")));
+    Project again;
+    ASSERT_TRUE(again.Open(folder.path("b.vnp")));
+    ASSERT_TRUE(again.SaveAs(folder.path("c.vnp")));
+    EXPECT_EQ(folder.read("b.vnp"), folder.read("c.vnp"));
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,173 @@
+#include "TestTree.h"
+#include "workspace/SectionTreeRules.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+struct RecordingObserver : SectionTreeObserver {
+    std::vector<std::string> collapsed;
+    void collapseRequested(SectionNode &node) override { collapsed.push_back(node.Text); }
+};
+
+TEST(SectionTreeBuilder, BindsNodesToCreatedAndExistingElements)
+{
+    TestTree t;
+    ASSERT_EQ(t.sections.Count(), 2);
+    auto *top = static_cast<TMetaSection *>(t.sections.Items(0));
+    EXPECT_EQ(t.top().Data, top);
+    EXPECT_EQ(t.planar().Data->Parent(), t.node({0, 0}).Data);
+    EXPECT_EQ(static_cast<TMetaSection *>(t.planar().Data)->StandardNumber, " 1.2 ");
+    EXPECT_EQ(static_cast<TMetaSection *>(t.geographic().Data)->StandardNumber, " 1.1 ");
+
+    auto &steps = static_cast<TestStepList &>(*t.steps().Data);
+    EXPECT_EQ(steps.TreeNode, &t.steps());
+    EXPECT_EQ(steps.FirstRecord, t.node({0, 1, 0}).Data);
+    EXPECT_EQ(t.node({0, 1, 0, 0}).Data, static_cast<TMetaSection *>(steps.FirstRecord)->Children.Items(0));
+    EXPECT_EQ(t.node({0, 1, 0, 0}).Text, "Description");
+    EXPECT_EQ(TestTree(TreeTexts::Copy).node({0, 1, 0, 0}).Text, "Step Description");
+}
+
+TEST(SectionTreeBuilder, DesignedTreeHoldsTheSevenSectionsInOrder)
+{
+    SectionTree tree;
+    TMetaDGroup sections;
+    BuildSectionTree(tree, sections);
+
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Identification", "Identification_Information"},
+        {"Data Quality", "Data_Quality_Information"},
+        {"Spatial Data Organization", "Spatial_Data_Organization_Information"},
+        {"Spatial Reference", "Spatial_Reference_Information"},
+        {"Entity and Attribute Information", "Entity_and_Attribute_Information"},
+        {"Distribution Information", "Distribution_Information"},
+        {"Metadata Reference", "Metadata_Reference_Information"},
+    };
+    ASSERT_EQ(sections.Count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        auto *node = tree.topLevel(i);
+        EXPECT_EQ(node->Text, expected[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(node->Data, sections.Items(i));
+        EXPECT_EQ(sections.Items(i)->TagName, expected[static_cast<std::size_t>(i)].second);
+    }
+    EXPECT_EQ(static_cast<TMetaSection *>(sections.Items(0))->StandardNumber, "Identification Information --");
+    EXPECT_EQ(sections.Items(0)->Obligation, Mandatory);
+    EXPECT_EQ(sections.Items(6)->Obligation, Mandatory);
+    EXPECT_EQ(popupFor(*tree.topLevel(2)), NodePopup::Organization);
+    EXPECT_EQ(popupFor(*tree.topLevel(5)), NodePopup::Distribution);
+}
+
+TEST(SectionTreeRules, PopupsFollowTheNodeKind)
+{
+    TestTree t;
+    t.steps().Data->Active = true;
+    addRecord(t.steps());
+    const std::vector<std::pair<std::vector<int>, NodePopup>> cases{
+        {{0}, NodePopup::TopSection},    {{0, 0}, NodePopup::Section}, {{0, 0, 0}, NodePopup::Dialog},
+        {{0, 0, 1}, NodePopup::None},    {{0, 1}, NodePopup::Add},     {{0, 1, 0}, NodePopup::Section},
+        {{0, 1, 1}, NodePopup::Remove},  {{0, 1, 1, 0}, NodePopup::Dialog},
+    };
+    for (const auto &[path, popup] : cases)
+        EXPECT_EQ(popupFor(t.node(path)), popup) << t.node(path).Text;
+}
+
+TEST(SectionTreeRules, NodeCommandsAvailability)
+{
+    TestTree t;
+    EXPECT_FALSE(propertiesEnabled(t.node({0, 0})));
+    EXPECT_TRUE(propertiesEnabled(t.geographic()));
+    EXPECT_FALSE(canExpand(t.planar()));
+    EXPECT_TRUE(canExpand(t.geographic()));
+    EXPECT_EQ(currentSectionText(t.node({0, 1, 0, 0})), "Current Section -> Test");
+    EXPECT_EQ(currentSectionText(t.top()), "Current Section -> Test");
+
+    auto &second = *t.tree.topLevel(1);
+    EXPECT_FALSE(buildSectionEnabled(second));
+    t.valueOf(second).Value = "x";
+    second.Data->UpdateFillState();
+    EXPECT_TRUE(buildSectionEnabled(second));
+    t.valueOf(t.geographic()).Value = "x";
+    t.geographic().Data->UpdateFillState();
+    EXPECT_FALSE(buildSectionEnabled(t.geographic()));
+}
+
+TEST(SectionTreeRules, ChoosingAnAlternativeSwitchesActiveImagesAndCollapses)
+{
+    TestTree t;
+    RecordingObserver observer;
+    t.tree.setObserver(&observer);
+    t.valueOf(t.planar()).Value = "x";
+    t.top().Data->UpdateFillState();
+
+    EXPECT_FALSE(chooseAlternative(t.geographic()));
+    EXPECT_TRUE(chooseAlternative(t.planar()));
+
+    EXPECT_EQ(t.planar().StateIndex, NodeState::Chosen);
+    EXPECT_EQ(t.planar().ImageIndex, NodeImage::Key);
+    EXPECT_TRUE(t.planar().Data->Active);
+    EXPECT_EQ(t.geographic().StateIndex, NodeState::Unchosen);
+    EXPECT_EQ(t.geographic().ImageIndex, NodeImage::GreyKey);
+    EXPECT_FALSE(t.geographic().Data->Active);
+    EXPECT_EQ(observer.collapsed, std::vector<std::string>{"Geographic"});
+    // The chosen planar branch is complete; the overlays were refreshed up to the top.
+    EXPECT_EQ(t.node({0, 0}).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
+    EXPECT_FALSE(chooseAlternative(t.planar()));
+}
+
+TEST(SectionTreeRules, GreyImagesMapBothWays)
+{
+    const std::vector<std::pair<int, int>> pairs{{0, 6}, {1, 7}, {2, 8}, {3, 10}, {4, 9}, {5, 11}};
+    for (const auto &[normal, grey] : pairs) {
+        EXPECT_EQ(greyImage(normal), grey);
+        EXPECT_EQ(normalImage(grey), normal);
+    }
+    EXPECT_EQ(greyImage(NodeImage::RecordDots), NodeImage::RecordDots);
+}
+
+TEST(SectionTreeRules, RestoringAlternativesChoosesTheFirstThatHoldsData)
+{
+    TestTree t;
+    t.valueOf(t.geographic()).Value = "x";
+    t.valueOf(t.planar()).Value = "y";
+    t.top().Data->UpdateFillState();
+    restoreAlternatives(t.tree);
+    EXPECT_EQ(t.geographic().StateIndex, NodeState::Chosen);
+    EXPECT_FALSE(t.planar().Data->Active);
+    EXPECT_EQ(t.geographic().OverlayIndex, NodeOverlay::Complete);
+
+    TestTree onlyPlanar;
+    onlyPlanar.valueOf(onlyPlanar.planar()).Value = "y";
+    onlyPlanar.top().Data->UpdateFillState();
+    restoreAlternatives(onlyPlanar.tree);
+    EXPECT_EQ(onlyPlanar.planar().StateIndex, NodeState::Chosen);
+    EXPECT_EQ(onlyPlanar.planar().ImageIndex, NodeImage::Key);
+    EXPECT_EQ(onlyPlanar.geographic().ImageIndex, NodeImage::GreyKey);
+    EXPECT_FALSE(onlyPlanar.geographic().Data->Active);
+}
+
+TEST(SectionTreeRules, AddedRecordsCopyTheFirstRecordsNodesAndAreNotRenumbered)
+{
+    TestTree t;
+    addRecord(t.steps());
+    addRecord(t.steps());
+    auto &list = static_cast<TestStepList &>(*t.steps().Data);
+    ASSERT_EQ(list.Children.Count(), 3);
+    ASSERT_EQ(t.steps().count(), 3);
+    auto &third = *t.steps().child(2);
+    EXPECT_EQ(third.Text, "Step 3");
+    EXPECT_EQ(third.ImageIndex, NodeImage::RecordDots);
+    EXPECT_EQ(third.child(0)->Text, "Description");
+    EXPECT_EQ(third.child(0)->Data, static_cast<TMetaSection *>(list.Children.Items(2))->Children.Items(0));
+
+    removeRecord(*t.steps().child(1));
+    EXPECT_EQ(list.Children.Count(), 2);
+    addRecord(t.steps());
+    EXPECT_EQ(t.steps().child(2)->Text, "Step 3");
+}
+
+} // namespace
+} // namespace tarnwick
