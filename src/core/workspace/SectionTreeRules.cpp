@@ -55,8 +55,11 @@ SectionNode *chosenSibling(SectionNode &node)
     return nullptr;
 }
 
-// Walks back in display order from the node's parent to the first node.
-void refreshOverlaysBackFrom(SectionNode &node)
+enum class WalkEnd { FirstNode, TopLevelNode };
+
+// Walks back in display order from the node's parent to the first node of
+// the tree, or to the first top-level node met.
+void refreshOverlaysBackFrom(SectionNode &node, WalkEnd end)
 {
     const auto order = node.tree().nodesInOrder();
     const auto start = std::find(order.begin(), order.end(), node.parent());
@@ -71,6 +74,8 @@ void refreshOverlaysBackFrom(SectionNode &node)
             visited->OverlayIndex = NodeOverlay::None;
         }
         visited->changed();
+        if (end == WalkEnd::TopLevelNode && visited->depth() == 0)
+            break;
     }
 }
 
@@ -159,7 +164,7 @@ bool chooseAlternative(SectionNode &node)
     setOverlayFromElement(node);
     node.changed();
     if (previous && previous->Data && previous->Data->FillState != node.Data->FillState)
-        refreshOverlaysBackFrom(node);
+        refreshOverlaysBackFrom(node, WalkEnd::FirstNode);
     return true;
 }
 
@@ -187,6 +192,26 @@ void updateOverlays(SectionTree &tree)
         setOverlayFromElement(*node);
         node->changed();
     }
+}
+
+void refreshOverlaysAfterEdit(SectionNode &node, TMetaDObject &section)
+{
+    const bool complete = section.UpdateFillState();
+    if (complete)
+        node.OverlayIndex = NodeOverlay::Complete;
+    else if (section.FillState == fsPartial)
+        node.OverlayIndex = NodeOverlay::Partial;
+    else
+        node.OverlayIndex = NodeOverlay::None;
+    node.changed();
+    refreshOverlaysBackFrom(node, WalkEnd::TopLevelNode);
+}
+
+bool buildMetadataEnabled(const TMetaDGroup &sections)
+{
+    return std::all_of(sections.begin(), sections.end(), [](const auto &section) {
+        return section->Obligation != Mandatory || section->FillState == fsComplete;
+    });
 }
 
 void addRecord(SectionNode &node)

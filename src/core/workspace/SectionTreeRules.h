@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+class TMetaDGroup;
+class TMetaDObject;
 class SectionNode;
 class SectionTree;
 
@@ -44,6 +46,13 @@ bool chooseAlternative(SectionNode &node);
 // data becomes the chosen one, then every overlay follows its element.
 void restoreAlternatives(SectionTree &tree);
 void updateOverlays(SectionTree &tree);
+
+// After a sheet stored its section: the section's node shows whether the
+// section now counts as complete, and the nodes from its parent back to its
+// top-level node follow their elements' fill states.
+void refreshOverlaysAfterEdit(SectionNode &node, TMetaDObject &section);
+// Build metadata file is offered once every mandatory top-level section is complete.
+bool buildMetadataEnabled(const TMetaDGroup &sections);
 
 // Add and Remove of the tree's popups. Neither recomputes fill states.
 void addRecord(SectionNode &node);
