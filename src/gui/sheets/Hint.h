@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace tarnwick {
+
+// A hint holds a short part and a long part separated by a vertical bar:
+// the short part is the tooltip, the long part is shown in the status line.
+// A hint without a bar uses the same text for both.
+void setHint(QWidget &widget, const QString &hint);
+
+} // namespace tarnwick

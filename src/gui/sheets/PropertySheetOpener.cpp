@@ -1,0 +1,42 @@
+#include "PropertySheetOpener.h"
+
+#include "FrmPropertiesPages.h"
+#include "SheetHost.h"
+#include "model/MetaSection.h"
+
+#include <QMdiArea>
+
+namespace tarnwick {
+
+PropertySheetOpener::PropertySheetOpener(SheetHost &host, Catalog catalog)
+    : m_host(host)
+    , m_catalog(catalog)
+{
+}
+
+TFrmPropertiesPages *PropertySheetOpener::openedSheet() const
+{
+    for (auto *window : m_host.sheetArea().subWindowList(QMdiArea::CreationOrder)) {
+        // A closed sheet may wait for its deletion a little longer.
+        auto *sheet = qobject_cast<TFrmPropertiesPages *>(window);
+        if (sheet && !sheet->isHidden())
+            return sheet;
+    }
+    return nullptr;
+}
+
+void PropertySheetOpener::openSheet(TMetaDlgSection &section)
+{
+    if (auto *open = openedSheet(); open && !open->ConfirmClose())
+        return;
+    const auto factory = m_catalog(section.FormClass);
+    if (!factory)
+        return;
+    auto *sheet = factory(m_host);
+    m_host.sheetArea().addSubWindow(sheet);
+    sheet->setDlgObject(&section);
+    sheet->LoadControls();
+    sheet->show();
+}
+
+} // namespace tarnwick
