@@ -13,7 +13,8 @@ constexpr std::string_view newProjectName = "New Project";
 constexpr std::string_view projectExtension = ".vnp";
 } // namespace
 
-Project::Project(const std::string &folder)
+Project::Project(const std::string &folder, const SectionTreeRows &rows)
+    : m_rows(rows)
 {
     New(folder);
 }
@@ -28,27 +29,27 @@ void Project::New(const std::string &folder, TreeTexts texts)
     // Nodes refer to elements: drop them first.
     m_tree.clear();
     m_sections = std::make_unique<TMetaDGroup>();
-    BuildSectionTree(m_tree, *m_sections, texts);
+    BuildSectionTree(m_tree, *m_sections, m_rows, texts);
     m_projectName = folder + "/" + std::string(newProjectName);
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
     New(folderOf(path), texts);
-    CommandResult result;
+    std::string text;
     try {
-        const auto text = readTextFile(path);
+        text = readTextFile(path);
         // Metadata text never holds a NUL byte; a file that does is no such text.
         if (text.find('\0') != std::string::npos)
             throw MetaFileError(path, "not a metadata text file");
-        ReadMetadataText(*m_sections, text);
     } catch (const MetaFileError &error) {
-        result = CommandResult::failure("Error reading file", error.what());
+        return CommandResult::failure("Error reading file", error.what());
     }
+    ReadMetadataText(*m_sections, text);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     UpdateFillStates();
     restoreAlternatives(m_tree);
-    return result;
+    return {};
 }
 
 CommandResult Project::Save()

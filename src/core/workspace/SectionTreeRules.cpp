@@ -55,11 +55,8 @@ SectionNode *chosenSibling(SectionNode &node)
     return nullptr;
 }
 
-enum class WalkEnd { FirstNode, TopLevelNode };
-
-// Walks back in display order from the node's parent to the first node of
-// the tree, or to the first top-level node met.
-void refreshOverlaysBackFrom(SectionNode &node, WalkEnd end)
+// Walks back in display order from the node's parent to the first node.
+void refreshOverlaysBackFrom(SectionNode &node)
 {
     const auto order = node.tree().nodesInOrder();
     const auto start = std::find(order.begin(), order.end(), node.parent());
@@ -74,8 +71,6 @@ void refreshOverlaysBackFrom(SectionNode &node, WalkEnd end)
             visited->OverlayIndex = NodeOverlay::None;
         }
         visited->changed();
-        if (end == WalkEnd::TopLevelNode && visited->depth() == 0)
-            break;
     }
 }
 
@@ -164,7 +159,7 @@ bool chooseAlternative(SectionNode &node)
     setOverlayFromElement(node);
     node.changed();
     if (previous && previous->Data && previous->Data->FillState != node.Data->FillState)
-        refreshOverlaysBackFrom(node, WalkEnd::FirstNode);
+        refreshOverlaysBackFrom(node);
     return true;
 }
 
@@ -194,17 +189,30 @@ void updateOverlays(SectionTree &tree)
     }
 }
 
-void refreshOverlaysAfterEdit(SectionNode &node, TMetaDObject &section)
+void refreshAfterEdit(SectionNode &node)
 {
-    const bool complete = section.UpdateFillState();
-    if (complete)
+    if (!node.Data)
+        return;
+    // The section's own node shows whether it counts: complete but inactive is not.
+    if (node.Data->UpdateFillState())
         node.OverlayIndex = NodeOverlay::Complete;
-    else if (section.FillState == fsPartial)
-        node.OverlayIndex = NodeOverlay::Partial;
     else
-        node.OverlayIndex = NodeOverlay::None;
+        node.OverlayIndex = node.Data->FillState == fsPartial ? NodeOverlay::Partial : NodeOverlay::None;
     node.changed();
-    refreshOverlaysBackFrom(node, WalkEnd::TopLevelNode);
+    if (node.depth() == 0)
+        return;
+    const auto order = node.tree().nodesInOrder();
+    const auto start = std::find(order.begin(), order.end(), node.parent());
+    for (auto it = std::make_reverse_iterator(start + 1); it != order.rend(); ++it) {
+        auto *visited = *it;
+        if (visited->Data && visited->Data->Active) {
+            visited->Data->UpdateFillState();
+            setOverlayFromElement(*visited);
+            visited->changed();
+        }
+        if (visited->depth() == 0)
+            break;
+    }
 }
 
 bool buildMetadataEnabled(const TMetaDGroup &sections)

@@ -47,10 +47,10 @@ bool chooseAlternative(SectionNode &node);
 void restoreAlternatives(SectionTree &tree);
 void updateOverlays(SectionTree &tree);
 
-// After a sheet stored its section: the section's node shows whether the
-// section now counts as complete, and the nodes from its parent back to its
-// top-level node follow their elements' fill states.
-void refreshOverlaysAfterEdit(SectionNode &node, TMetaDObject &section);
+// After a sheet stored its section: the section's node, then every node of
+// an active element from its parent back in display order to the first
+// top-level node met, take their recomputed fill states as overlays.
+void refreshAfterEdit(SectionNode &node);
 // Build metadata file is offered once every mandatory top-level section is complete.
 bool buildMetadataEnabled(const TMetaDGroup &sections);
 

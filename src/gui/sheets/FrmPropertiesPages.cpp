@@ -10,6 +10,7 @@
 #include "common/UserPrompts.h"
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
+#include "workspace/SectionNode.h"
 #include "workspace/SectionTreeRules.h"
 
 #include <QApplication>
@@ -147,8 +148,9 @@ void TFrmPropertiesPages::Apply()
     SaveControls();
     if (!m_dlgObject)
         return;
-    if (m_sectionNode)
-        refreshOverlaysAfterEdit(*m_sectionNode, *m_dlgObject);
+    // The node shows the section being edited; without one only the fill states change.
+    if (m_sectionNode && m_sectionNode->Data == m_dlgObject)
+        refreshAfterEdit(*m_sectionNode);
     else
         m_dlgObject->UpdateFillState();
     m_host.setBuildMetadataEnabled(buildMetadataEnabled(m_host.sections()));

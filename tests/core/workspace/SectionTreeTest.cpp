@@ -10,7 +10,16 @@ using namespace testing;
 
 struct RecordingObserver : SectionTreeObserver {
     std::vector<std::string> collapsed;
+    std::vector<std::string> removals;
     void collapseRequested(SectionNode &node) override { collapsed.push_back(node.Text); }
+    void nodeAboutToBeRemoved(SectionNode &node) override
+    {
+        removals.push_back("before " + node.Text + " of " + std::to_string(node.parent()->count()));
+    }
+    void nodeRemoved(SectionNode &parent) override
+    {
+        removals.push_back("after, " + parent.Text + " has " + std::to_string(parent.count()));
+    }
 };
 
 TEST(SectionTreeBuilder, BindsNodesToCreatedAndExistingElements)
@@ -163,12 +172,39 @@ TEST(SectionTreeRules, AddedRecordsCopyTheFirstRecordsNodesAndAreNotRenumbered)
     EXPECT_EQ(third.child(0)->Text, "Description");
     EXPECT_EQ(third.child(0)->Data, static_cast<TMetaSection *>(list.Children.Items(2))->Children.Items(0));
 
+    RecordingObserver observer;
+    t.tree.setObserver(&observer);
     removeRecord(*t.steps().child(1));
     EXPECT_EQ(list.Children.Count(), 2);
+    EXPECT_EQ(observer.removals, (std::vector<std::string>{"before Step 2 of 3", "after, Steps has 2"}));
     addRecord(t.steps());
     EXPECT_EQ(t.steps().child(2)->Text, "Step 3");
 }
 
+TEST(SectionTreeRules, AnEditRefreshesTheOverlaysBackToItsTopLevelNode)
+{
+    TestTree t;
+    t.valueOf(t.geographic()).Value = "x";
+    t.planar().Data->Active = false;
+    t.node({0, 0}).OverlayIndex = NodeOverlay::Complete;
+    t.tree.topLevel(1)->OverlayIndex = NodeOverlay::Complete;
+
+    refreshAfterEdit(t.geographic());
+
+    EXPECT_EQ(t.geographic().OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(t.node({0, 0}).OverlayIndex, NodeOverlay::Complete);
+    // The steps are still empty, so the top section is only partly filled.
+    EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(t.planar().OverlayIndex, NodeOverlay::None);
+    // Nodes after the edited one and other top-level sections keep their overlays.
+    EXPECT_EQ(t.tree.topLevel(1)->OverlayIndex, NodeOverlay::Complete);
+
+    auto &second = *t.tree.topLevel(1);
+    t.valueOf(second).Value = "";
+    refreshAfterEdit(second);
+    EXPECT_EQ(second.OverlayIndex, NodeOverlay::None);
+    EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
+}
 
 // Two top-level sections, each with one dialog section holding a mandatory item.
 struct EditedTree {
@@ -204,13 +240,13 @@ struct EditedTree {
     }
 };
 
-TEST(SectionTreeRules, AnEditRefreshesItsNodeAndItsSectionOnly)
+TEST(SectionTreeRules, AnEditLeavesTheTopLevelSectionsBeforeItsOwnAlone)
 {
     EditedTree t;
     t.valueOf(*t.firstDialog).Value = "filled but not yet shown";
     t.valueOf(*t.secondDialog).Value = "x";
 
-    refreshOverlaysAfterEdit(*t.secondDialog, *t.secondDialog->Data);
+    refreshAfterEdit(*t.secondDialog);
 
     EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::Complete);
     EXPECT_EQ(t.second->OverlayIndex, NodeOverlay::Complete);
@@ -227,13 +263,13 @@ TEST(SectionTreeRules, AnEditedSectionShowsWhatItReturnsAndItsPartialState)
     item(dialog.Children, "Second_Value", "", Mandatory);
 
     t.valueOf(*t.secondDialog).Value = "x";
-    refreshOverlaysAfterEdit(*t.secondDialog, dialog);
+    refreshAfterEdit(*t.secondDialog);
     EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::Partial);
     EXPECT_EQ(t.second->OverlayIndex, NodeOverlay::Partial);
 
     static_cast<TMetaItem &>(*dialog.Children.Items(1)).Value = "y";
     dialog.Active = false;
-    refreshOverlaysAfterEdit(*t.secondDialog, dialog);
+    refreshAfterEdit(*t.secondDialog);
     // Complete but inactive: it does not count, and it is not partial either.
     EXPECT_EQ(dialog.FillState, fsComplete);
     EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::None);
