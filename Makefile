@@ -1,8 +1,9 @@
 # make run  - install what is missing, build and start the editor
 # make test - install what is missing, build and run every test
+# make bench - speed and memory of the project commands on large records
 BUILD_DIR ?= build
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -20,6 +21,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+bench: build
+	$(BUILD_DIR)/bench/tarnwick-bench
 
 clean:
 	rm -rf $(BUILD_DIR)
