@@ -1,3 +1,4 @@
+#include "core/sections/identification/IdentificationFixtures.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST(Cli, StatusListsEverySectionAndTheBuildState)
                        "Distribution Information: empty\n"
                        "Metadata Reference: empty\n"
                        "Build metadata file: disabled\n");
+}
+
+TEST(Cli, StatusTellsHowFarTheIdentificationFixturesAreFilled)
+{
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> fixtures{{"complete.vnp", "complete"},
+                                                                    {"half.vnp", "partial"}};
+    for (const auto &[fixture, state] : fixtures) {
+        const auto run = runCli("status " + testing::identificationFixturePath(fixture), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(startsWith(run.out, "Identification: " + state + "\n")) << run.out;
+    }
 }
 
 TEST(Cli, BadUsageExitsWithTwo)
