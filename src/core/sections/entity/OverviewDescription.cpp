@@ -39,6 +39,20 @@ TOverViewDescriptionDlgSection::TOverViewDescriptionDlgSection()
     Children.Add<TOverViewDescriptionDynamicGridSection>();
 }
 
+TMetaDObject *TOverViewDescriptionDlgSection::FindByLine(std::string_view line)
+{
+    // Once this sheet has its overview, the next overview text opens the next
+    // overview description; only the record knows which is the case.
+    if (LineKey(line) == overviewTag)
+        return nullptr;
+    return TMetaDlgSection::FindByLine(line);
+}
+
+TMetaMemoItem &TOverViewDescriptionDlgSection::overview() const
+{
+    return static_cast<TMetaMemoItem &>(*Children.Items(0));
+}
+
 TOverViewDescriptionRecordSection::TOverViewDescriptionRecordSection()
     : TMetaSection({.Obligation = MandatoryIfApplicable, .StandardNumber = " 5.2 "})
 {
@@ -47,7 +61,7 @@ TOverViewDescriptionRecordSection::TOverViewDescriptionRecordSection()
 
 TMetaDObject *TOverViewDescriptionRecordSection::FindByLine(std::string_view line)
 {
-    auto *sheet = Children.Items(0);
+    auto *sheet = static_cast<TOverViewDescriptionDlgSection *>(Children.Items(0));
     if (!sheet)
         return nullptr;
     const auto key = LineKey(line);
@@ -56,7 +70,9 @@ TMetaDObject *TOverViewDescriptionRecordSection::FindByLine(std::string_view lin
     if (key != overviewTag || FirstRecordClaimed)
         return nullptr;
     FirstRecordClaimed = true;
-    return sheet->FindByLine(line);
+    auto &overview = sheet->overview();
+    overview.AppendValue(LineValue(line));
+    return &overview;
 }
 
 TOverViewDescriptionDynamicSection::TOverViewDescriptionDynamicSection()

@@ -39,6 +39,10 @@ public:
 class TOverViewDescriptionDlgSection : public TMetaDlgSection {
 public:
     TOverViewDescriptionDlgSection();
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+
+    TMetaMemoItem &overview() const;
 };
 
 // One overview description. Its node in the section tree shows the dialog
