@@ -47,6 +47,19 @@ TEST(EntityAndAttributeText, FixtureReadsIntoItsRecords)
     auto &dates = static_cast<TMetaSection &>(*lanes.FindByName("CtrlGridDateofAttributeValues"));
     EXPECT_EQ(dates.Children.Count(), 2);
 
+    // Records read after the first get nodes as Add gives them.
+    auto &bridges = opened.node({"Detailed Description", "Detailed Description 2"});
+    EXPECT_EQ(childTexts(bridges), (std::vector<std::string>{"Entity Type", "Attribute"}));
+    EXPECT_EQ(childTexts(*bridges.child(1)), (std::vector<std::string>{"Attribute 1", "Attribute 2", "Attribute 3"}));
+    EXPECT_EQ(bridges.child(1)->child(2)->Data, &opened.attribute(1, 2));
+    EXPECT_EQ(bridges.child(1)->child(0)->child(6)->Text, "Date of Attribute");
+    auto &roads = opened.node({"Detailed Description", "Detailed Description 1", "Attribute"});
+    EXPECT_EQ(roads.child(0)->child(6)->Text, "Date of Attribute Values");
+    EXPECT_EQ(roads.child(1)->child(6)->Text, "Date of Attribute");
+    EXPECT_EQ(childTexts(*roads.child(0)->child(3)), (std::vector<std::string>{"Attribute Domain Values 1",
+                                                                              "Attribute Domain Values 2",
+                                                                              "Attribute Domain Values 3"}));
+
     // The unfinished attribute does not hold its entity type back.
     EXPECT_EQ(opened.attribute(1, 2).FillState, fsPartial);
     EXPECT_EQ(opened.detailedDescription(1).FillState, fsComplete);
@@ -132,6 +145,35 @@ TEST(EntityAndAttributeText, RepeatedEntityTypesAndAttributesStartRecords)
               "Bridges");
     EXPECT_EQ(childTexts(opened.node({"Detailed Description"})),
               (std::vector<std::string>{"Detailed Description 1", "Detailed Description 2"}));
+}
+
+TEST(EntityAndAttributeText, LongAttributeListsReadIntoNumberedRecords)
+{
+    constexpr int attributeCount = 400;
+    constexpr int valueCount = 6;
+    std::string text = indented({{0, "Entity_and_Attribute_Information:"},
+                                 {1, "Detailed_Description:"},
+                                 {2, "Entity_Type:"},
+                                 {3, "Entity_Type_Label: Parcels"}});
+    for (int attribute = 1; attribute <= attributeCount; ++attribute) {
+        text += indentedLine(2, "Attribute:") + indentedLine(3, "Attribute_Label: A" + std::to_string(attribute));
+        for (int value = 1; value <= valueCount; ++value) {
+            text += indentedLine(3, "Attribute_Domain_Values:") + indentedLine(4, "Enumerated_Domain:")
+                + indentedLine(5, "Enumerated_Domain_Value: " + std::to_string(value));
+        }
+        text += indentedLine(3, "Attribute_Value_Accuracy_Information:");
+    }
+    text += indentedLine(1, "Overview_Description:");
+
+    EntityProject opened(text);
+    auto &attributes = opened.detailedDescription(0).attributes();
+    ASSERT_EQ(attributes.Children.Count(), attributeCount);
+    EXPECT_EQ(attributes.TreeNode->count(), attributeCount);
+    EXPECT_EQ(attributes.TreeNode->child(attributeCount - 1)->Text, "Attribute " + std::to_string(attributeCount));
+    auto &lastDomains = opened.attribute(0, attributeCount - 1).domainValues();
+    EXPECT_EQ(lastDomains.Children.Count(), valueCount);
+    EXPECT_EQ(lastDomains.TreeNode->child(valueCount - 1)->Text, "Attribute Domain Values " + std::to_string(valueCount));
+    EXPECT_EQ(opened.projectText(), text);
 }
 
 } // namespace
