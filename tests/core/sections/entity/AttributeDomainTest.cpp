@@ -10,18 +10,17 @@ using namespace testing;
 
 enum Kind { Enumerated, Range, Codeset, Unrepresentable };
 
+// The fixture up to its first domain, an entity type and an attribute that
+// lack nothing else, followed by the given domain lines.
 std::string attributeWith(std::initializer_list<IndentedLine> domainLines)
 {
-    return indented({{0, "Entity_and_Attribute_Information:"},
-                     {2, "Entity_Type:"},
-                     {3, "Entity_Type_Label: Roads"},
-                     {3, "Entity_Type_Definition: Centre lines of the public roads of the county"},
-                     {3, "Entity_Type_Definition_Source: Producer defined"},
-                     {2, "Attribute:"},
-                     {3, "Attribute_Label: SURFACE"},
-                     {3, "Attribute_Definition: Material of the road surface"},
-                     {3, "Attribute_Definition_Source: Producer defined"}})
-        + indented(domainLines);
+    std::string text;
+    for (const auto &line : entityFixtureLines()) {
+        if (std::string_view(line.text) == "Attribute_Domain_Values:")
+            break;
+        text += indentedLine(line.depth, line.text);
+    }
+    return text + indented(domainLines);
 }
 
 TMetaDObject &kind(TAttributeDomainValuesDlgSection &domain, Kind kind)

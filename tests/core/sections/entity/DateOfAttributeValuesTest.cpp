@@ -12,7 +12,8 @@ DateRows rowsOf(const TDateofAttributeValuesDynamicGridSection &grid)
     DateRows rows;
     for (const auto &row : grid.Children) {
         const auto &dates = static_cast<const TMetaSection &>(*row).Children;
-        rows.emplace_back(static_cast<TMetaItem &>(*dates.Items(0)).Value, static_cast<TMetaItem &>(*dates.Items(1)).Value);
+        rows.emplace_back(static_cast<TMetaItem &>(*dates.Items(0)).Value,
+                          static_cast<TMetaItem &>(*dates.Items(1)).Value);
     }
     return rows;
 }

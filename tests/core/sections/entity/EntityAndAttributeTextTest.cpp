@@ -83,10 +83,10 @@ TEST(EntityAndAttributeText, OneHeadingAboveAllRecordsReadsAsSeparateRecords)
     ASSERT_EQ(twoOverviews.overviews().Children.Count(), 2);
     EXPECT_EQ(childTexts(twoOverviews.node({"Overview Description"})),
               (std::vector<std::string>{"Overview Description 1", "Overview Description 2"}));
-    EXPECT_NE(twoOverviews.metadataText().find(indented({{1, "Overview_Description:"},
-                                                          {2, "Entity_and_Attribute_Overview: Bridges"},
-                                                          {2, "Entity_and_Attribute_Detail_Citation: Bridge reports"}})),
-              std::string::npos);
+    const auto secondOverview = indented({{1, "Overview_Description:"},
+                                          {2, "Entity_and_Attribute_Overview: Bridges"},
+                                          {2, "Entity_and_Attribute_Detail_Citation: Bridge reports"}});
+    EXPECT_NE(twoOverviews.metadataText().find(secondOverview), std::string::npos);
 }
 
 TEST(EntityAndAttributeText, AHeadingKeepsTheCitationsOfAnOverviewWithoutTextApart)
@@ -172,7 +172,8 @@ TEST(EntityAndAttributeText, LongAttributeListsReadIntoNumberedRecords)
     EXPECT_EQ(attributes.TreeNode->child(attributeCount - 1)->Text, "Attribute " + std::to_string(attributeCount));
     auto &lastDomains = opened.attribute(0, attributeCount - 1).domainValues();
     EXPECT_EQ(lastDomains.Children.Count(), valueCount);
-    EXPECT_EQ(lastDomains.TreeNode->child(valueCount - 1)->Text, "Attribute Domain Values " + std::to_string(valueCount));
+    EXPECT_EQ(lastDomains.TreeNode->child(valueCount - 1)->Text,
+              "Attribute Domain Values " + std::to_string(valueCount));
     EXPECT_EQ(opened.projectText(), text);
 }
 

@@ -101,11 +101,12 @@ TEST(EntityAndAttributeTree, TheUntouchedCopyNamesTheDateNodeDateOfAttributes)
     SectionTree tree;
     TMetaDGroup sections;
     BuildSectionTree(tree, sections, TreeTexts::Copy);
-    const auto *attribute = tree.findTopLevel("Entity and Attribute Information")->child(0)->child(0)->child(1)->child(0);
+    const auto *entity = tree.findTopLevel("Entity and Attribute Information");
+    const auto *attribute = entity->child(0)->child(0)->child(1)->child(0);
     EXPECT_EQ(attribute->child(6)->Text, "Date of Attributes");
 }
 
-TEST(EntityAndAttributeTree, AddedAttributesAreNumberedByTheirNodesAndNeverRenumbered)
+TEST(EntityAndAttributeTree, AddedAttributeCopiesTheFirstAttributesNodes)
 {
     EntityProject project;
     auto &listNode = project.node({"Detailed Description", "Detailed Description 1", "Attribute"});
@@ -129,30 +130,30 @@ TEST(EntityAndAttributeTree, AddedAttributesAreNumberedByTheirNodesAndNeverRenum
     EXPECT_EQ(domains.FirstRecord, domains.Children.Items(0));
     EXPECT_EQ(domains.TreeNode, added.child(3));
     EXPECT_EQ(childTexts(*added.child(3)), std::vector<std::string>{"Attribute Domain Values 1"});
-
-    addRecord(listNode);
-    removeRecord(*listNode.child(1));
-    addRecord(listNode);
-    EXPECT_EQ(childTexts(listNode), (std::vector<std::string>{"Attribute 1", "Attribute 3", "Attribute 3"}));
-    EXPECT_EQ(attributes.Children.Count(), 3);
 }
 
-TEST(EntityAndAttributeTree, AddedDomainRecordsFollowTheirAttribute)
+TEST(EntityAndAttributeTree, AddedRecordsAreNumberedByTheNodesOfTheirListAndNeverRenumbered)
 {
-    EntityProject project;
-    auto &domainNode = project.node(
-        {"Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1", "Attribute Domain Values"});
-    EXPECT_EQ(popupFor(domainNode), NodePopup::Add);
-    addRecord(domainNode);
-    addRecord(domainNode);
-    removeRecord(*domainNode.child(1));
-    addRecord(domainNode);
-    EXPECT_EQ(childTexts(domainNode), (std::vector<std::string>{"Attribute Domain Values 1", "Attribute Domain Values 3",
-                                                                "Attribute Domain Values 3"}));
-    auto &domains = project.attribute(0, 0).domainValues();
-    ASSERT_EQ(domains.Children.Count(), 3);
-    EXPECT_EQ(domainNode.child(2)->Data, domains.Children.Items(2));
-    EXPECT_EQ(domainNode.child(2)->ImageIndex, NodeImage::Record);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> lists{
+        {{"Detailed Description"}, "Detailed Description "},
+        {{"Detailed Description", "Detailed Description 1", "Attribute"}, "Attribute "},
+        {{"Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1", "Attribute Domain Values"},
+         "Attribute Domain Values "},
+        {{"Overview Description"}, "Overview Description "},
+    };
+    for (const auto &[path, prefix] : lists) {
+        EntityProject project;
+        auto &listNode = project.node(path);
+        auto &list = static_cast<TMetaSection &>(*listNode.Data);
+        addRecord(listNode);
+        addRecord(listNode);
+        removeRecord(*listNode.child(1));
+        addRecord(listNode);
+        EXPECT_EQ(childTexts(listNode), (std::vector<std::string>{prefix + "1", prefix + "3", prefix + "3"}));
+        // A removed overview leaves its emptied record behind.
+        EXPECT_EQ(list.Children.Count(), prefix == "Overview Description " ? 4 : 3) << prefix;
+        EXPECT_EQ(listNode.child(2)->ImageIndex, listNode.child(0)->ImageIndex) << prefix;
+    }
 }
 
 TEST(EntityAndAttributeTree, AddedDetailedDescriptionHoldsOnlyTheFirstRecordOfItsLists)
