@@ -18,12 +18,36 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// Gives the identification and metadata reference sections one mandatory
-// item each, so that filling both makes the project buildable.
+// What the metadata reference section needs to be complete, by control name.
+const std::vector<std::pair<std::string, std::string>> referenceValues{
+    {"EdtDate", "19970115"},
+    {"EdtStandard", "FGDC Content Standards for Digital Geospatial Metadata"},
+    {"EdtVersion", "19940608"},
+};
+
+// The metadata reference section as the build writes it after completeMandatorySections.
+const std::vector<std::string> referenceBuild{
+    "Metadata_Reference_Information:",
+    "\tMetadata_Date: 19970115",
+    "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
+    "\tMetadata_Standard_Version: 19940608",
+};
+
+std::string crlf(std::vector<std::string> lines)
+{
+    std::string text;
+    for (const auto &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// Gives the identification section one mandatory item and fills the
+// metadata reference section, so that the project is buildable.
 void completeMandatorySections(Project &project)
 {
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
-    item(sectionAt(project, 6).Children, "Metadata_Date", "19970115", Mandatory);
+    for (const auto &[control, value] : referenceValues)
+        static_cast<TMetaItem &>(*sectionAt(project, 6).FindByName(control)).Value = value;
     project.UpdateFillStates();
 }
 
@@ -71,8 +95,9 @@ TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
 
     TemporaryFolder folder;
     ASSERT_TRUE(project.BuildMetadataFile(folder.path("out.met")));
-    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads",
-                                            "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    auto expected = std::vector<std::string>{"Identification_Information:", "\tTitle: Roads"};
+    expected.insert(expected.end(), referenceBuild.begin(), referenceBuild.end());
+    EXPECT_EQ(folder.read("out.met"), crlf(expected));
 }
 
 TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
@@ -84,7 +109,7 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
 
     folder.write("New Project.MR", "old content");
     ASSERT_TRUE(project.BuildSection(*tree.findTopLevel("Metadata Reference")));
-    EXPECT_EQ(folder.read("New Project.MR"), crlf({"Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    EXPECT_EQ(folder.read("New Project.MR"), crlf(referenceBuild));
 
     SectionNode &child = tree.findTopLevel("Identification")->addChild("Citation", NodeImage::Key);
     child.Data = project.Sections().Items(0);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DigitalTransferInformation.h"
+#include "DigitalTransferOption.h"
+#include "RecordListSection.h"
+#include "model/DeclaredElement.h"
+
+namespace tarnwick {
+
+struct TNonDigitalFormMemoItem : DeclaredElement<TNonDigitalFormMemoItem, TMetaMemoItem> {
+    static constexpr MetaTraits traits{.TagName = "Non-digital_Form", .ControlName = "MemNonDigitalForm",
+                                       .Obligation = Mandatory};
+};
+struct TNonDigitalFormDlgSection : DeclaredElement<TNonDigitalFormDlgSection, TMetaDlgSection, TNonDigitalFormMemoItem> {
+    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.1 ",
+                                       .FormClass = "TFrmNonDigitalForm"};
+};
+
+struct TFeesMemoItem : DeclaredElement<TFeesMemoItem, TMetaMemoItem> {
+    static constexpr MetaTraits traits{.TagName = "Fees", .ControlName = "MemFees", .Obligation = Mandatory};
+};
+struct TFeesDlgSection : DeclaredElement<TFeesDlgSection, TMetaDlgSection, TFeesMemoItem> {
+    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.3 ", .FormClass = "TFrmFees"};
+};
+
+struct TOrderingInstructionsMemoItem : DeclaredElement<TOrderingInstructionsMemoItem, TMetaMemoItem> {
+    static constexpr MetaTraits traits{.TagName = "Ordering_Instructions", .ControlName = "MemOrderingInstructions"};
+};
+struct TOrderingInstructionsDlgSection
+    : DeclaredElement<TOrderingInstructionsDlgSection, TMetaDlgSection, TOrderingInstructionsMemoItem> {
+    static constexpr MetaTraits traits{.StandardNumber = " 6.4.4 ", .FormClass = "TFrmOrderingInstructions"};
+};
+
+struct TTurnaroundMemoItem : DeclaredElement<TTurnaroundMemoItem, TMetaMemoItem> {
+    static constexpr MetaTraits traits{.TagName = "Turnaround", .ControlName = "MemTurnaround"};
+};
+struct TTurnaroundDlgSection : DeclaredElement<TTurnaroundDlgSection, TMetaDlgSection, TTurnaroundMemoItem> {
+    static constexpr MetaTraits traits{.StandardNumber = " 6.4.5 ", .FormClass = "TFrmTurnaround"};
+};
+
+// One digital form: its format and the ways it is transferred.
+struct TDigitalFormRecordSection : DeclaredElement<TDigitalFormRecordSection, TMetaSection,
+                                                   TDigitalTransferInformationDlgSection,
+                                                   TDigitalTransferOptionDynamicSection> {
+    static constexpr MetaTraits traits{.TagName = "Digital_Form", .Obligation = Mandatory, .StandardNumber = " 6.4.2 "};
+};
+
+// The digital forms of a standard order process; the alternative to its non-digital form.
+class TDigitalFormDynamicSection : public RecordListSection {
+public:
+    TDigitalFormDynamicSection();
+};
+
+// One standard order process: the data offered in a non-digital form or as
+// digital forms (chosen in the section tree), with its fees.
+class TStandardOrderProcessRecordSection
+    : public DeclaredElement<TStandardOrderProcessRecordSection, TMetaSection, TNonDigitalFormDlgSection,
+                             TDigitalFormDynamicSection, TFeesDlgSection, TOrderingInstructionsDlgSection,
+                             TTurnaroundDlgSection> {
+public:
+    static constexpr MetaTraits traits{.TagName = "Standard_Order_Process", .Obligation = MandatoryIfApplicable,
+                                       .StandardNumber = " 6.4 "};
+
+    // Complete when the chosen form is complete and the fees are filled.
+    bool UpdateFillState() override;
+};
+
+class TStandardOrderProcessDynamicSection : public RecordListSection {
+public:
+    TStandardOrderProcessDynamicSection();
+};
+
+} // namespace tarnwick
