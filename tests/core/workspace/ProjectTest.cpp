@@ -21,6 +21,12 @@ TMetaSection &sectionAt(Project &project, int index)
 // What the metadata reference section needs to be complete, by control name.
 const std::vector<std::pair<std::string, std::string>> referenceValues{
     {"EdtDate", "19970115"},
+    {"EdtPerPer", "J. Smith"},
+    {"EdtAddrType", "mailing address"},
+    {"EdtAddrCity", "Reston"},
+    {"EdtAddrSt", "VA"},
+    {"EdtZipCode", "22092"},
+    {"EdtPhVoice", "555 0100"},
     {"EdtStandard", "FGDC Content Standards for Digital Geospatial Metadata"},
     {"EdtVersion", "19940608"},
 };
@@ -29,6 +35,16 @@ const std::vector<std::pair<std::string, std::string>> referenceValues{
 const std::vector<std::string> referenceBuild{
     "Metadata_Reference_Information:",
     "\tMetadata_Date: 19970115",
+    "\tMetadata_Contact:",
+    "\t\tContact_Information:",
+    "\t\t\tContact_Person_Primary:",
+    "\t\t\t\tContact_Person: J. Smith",
+    "\t\t\tContact_Address:",
+    "\t\t\t\tAddress_Type: mailing address",
+    "\t\t\t\tCity: Reston",
+    "\t\t\t\tState_or_Province: VA",
+    "\t\t\t\tPostal_Code: 22092",
+    "\t\t\tContact_Voice_Telephone: 555 0100",
     "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
     "\tMetadata_Standard_Version: 19940608",
 };

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
-struct TFormatNameItem : DeclaredElement<TFormatNameItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Format_Name", .ControlName = "CmbFormatName", .Obligation = Mandatory};
-};
-struct TFormatVersionNumberItem : DeclaredElement<TFormatVersionNumberItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Format_Version_Number", .ControlName = "EdtFormatVersionNumber",
-                                       .Obligation = Mandatory};
-};
-struct TFormatVersionDateItem : DeclaredElement<TFormatVersionDateItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Format_Version_Date", .ControlName = "EdtFormatVersionDate",
-                                       .Obligation = Mandatory};
-};
-struct TFormatSpecificationItem : DeclaredElement<TFormatSpecificationItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Format_Specification", .ControlName = "EdtFormatSpecification"};
-};
+using TFormatNameItem = MetaLeaf<TMetaItem, "Format_Name", "CmbFormatName", Mandatory>;
+using TFormatVersionNumberItem = MetaLeaf<TMetaItem, "Format_Version_Number", "EdtFormatVersionNumber", Mandatory>;
+using TFormatVersionDateItem = MetaLeaf<TMetaItem, "Format_Version_Date", "EdtFormatVersionDate", Mandatory>;
+using TFormatSpecificationItem = MetaLeaf<TMetaItem, "Format_Specification", "EdtFormatSpecification">;
 
 // A format is identified by either its version number or its version date;
 // the active one of the two is the one the metadata states.
@@ -38,25 +30,20 @@ private:
     TMetaItem &versionDate() const;
 };
 
-struct TFormatInformationContentMemoItem : DeclaredElement<TFormatInformationContentMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Format_Information_Content",
-                                       .ControlName = "MemFormatInformationContent"};
-};
-struct TFileDecompressionTechniqueItem : DeclaredElement<TFileDecompressionTechniqueItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "File_Decompression_Technique",
-                                       .ControlName = "EdtFileDecompressionTechnique",
-                                       .Obligation = MandatoryIfApplicable};
-};
-struct TTransferSizeItem : DeclaredElement<TTransferSizeItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Transfer_Size", .ControlName = "EdtTransferSize"};
-};
+using TFormatInformationContentMemoItem
+    = MetaLeaf<TMetaMemoItem, "Format_Information_Content", "MemFormatInformationContent">;
+using TFileDecompressionTechniqueItem
+    = MetaLeaf<TMetaItem, "File_Decompression_Technique", "EdtFileDecompressionTechnique", MandatoryIfApplicable>;
+using TTransferSizeItem = MetaLeaf<TMetaItem, "Transfer_Size", "EdtTransferSize">;
 
 struct TDigitalTransferInformationDlgSection
     : DeclaredElement<TDigitalTransferInformationDlgSection, TMetaDlgSection, TFormatNameItem,
                       TFormatVersionNumber_VersionDateandSpecificationSection, TFormatInformationContentMemoItem,
                       TFileDecompressionTechniqueItem, TTransferSizeItem> {
-    static constexpr MetaTraits traits{.TagName = "Digital_Transfer_Information", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.1 ", .FormClass = "TFrmDigitalTransferInformation"};
+    static constexpr MetaTraits traits{.TagName = "Digital_Transfer_Information",
+                                       .Obligation = Mandatory,
+                                       .StandardNumber = " 6.4.2.1 ",
+                                       .FormClass = "TFrmDigitalTransferInformation"};
 };
 
 } // namespace tarnwick

@@ -13,9 +13,8 @@ bool TComputerContactInformationRecordSection::UpdateFillState()
         FillState = fsComplete;
         return Active;
     }
-    const auto chosenAndPartial = [](const TMetaDObject &branch) {
-        return branch.Active && branch.FillState == fsPartial;
-    };
+    const auto chosenAndPartial
+        = [](const TMetaDObject &branch) { return branch.Active && branch.FillState == fsPartial; };
     FillState = chosenAndPartial(networkAddress) || chosenAndPartial(dialupInstructions) ? fsPartial : fsEmpty;
     return false;
 }

@@ -4,73 +4,52 @@
 #include "RecordListSection.h"
 #include "SingleColumnGridSection.h"
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
-struct TNetworkResourceNameItem : DeclaredElement<TNetworkResourceNameItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Network_Resource_Name", .Obligation = Mandatory};
-};
+using TNetworkResourceNameItem = MetaLeaf<TMetaItem, "Network_Resource_Name", "", Mandatory>;
 struct TNetworkAddressSection : DeclaredElement<TNetworkAddressSection, TMetaSection, TNetworkResourceNameItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory};
 };
-struct TNetworkAddressDynamicGridSection
-    : SingleColumnGridSection<TNetworkAddressDynamicGridSection, TNetworkAddressSection, TNetworkResourceNameItem> {
-    static constexpr MetaTraits traits{.ControlName = "CtrlGridNetworkResourceName", .Obligation = Mandatory};
-};
+using TNetworkAddressDynamicGridSection
+    = SingleColumnGridSection<TNetworkAddressSection, "Network_Resource_Name", "CtrlGridNetworkResourceName">;
 struct TNetworkAddressDlgSection
     : DeclaredElement<TNetworkAddressDlgSection, TMetaDlgSection, TNetworkAddressDynamicGridSection> {
-    static constexpr MetaTraits traits{.TagName = "Network_Address", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2.1.1.1 ", .FormClass = "TFrmNetworkAddress"};
+    static constexpr MetaTraits traits{.TagName = "Network_Address",
+                                       .Obligation = Mandatory,
+                                       .StandardNumber = " 6.4.2.2.1.1.1 ",
+                                       .FormClass = "TFrmNetworkAddress"};
 };
 
-struct TLowestBPSItem : DeclaredElement<TLowestBPSItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Lowest_BPS", .ControlName = "EdtLowestBPS", .Obligation = Mandatory};
-};
-struct THighestBPSItem : DeclaredElement<THighestBPSItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Highest_BPS", .ControlName = "EdtHighestBPS",
-                                       .Obligation = MandatoryIfApplicable};
-};
-struct TNumberDataBitsItem : DeclaredElement<TNumberDataBitsItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Number_DataBits", .ControlName = "EdtNumberDataBits",
-                                       .Obligation = Mandatory};
-};
-struct TNumberStopBitsItem : DeclaredElement<TNumberStopBitsItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Number_StopBits", .ControlName = "EdtNumberStopBits",
-                                       .Obligation = Mandatory};
-};
-struct TParityItem : DeclaredElement<TParityItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Parity", .ControlName = "CmbParity", .Obligation = Mandatory};
-};
-struct TCompressionSupportItem : DeclaredElement<TCompressionSupportItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Compression_Support", .ControlName = "EdtCompressionSupport",
-                                       .Obligation = MandatoryIfApplicable};
-};
-struct TDialupTelephoneItem : DeclaredElement<TDialupTelephoneItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Dialup_Telephone", .Obligation = Mandatory};
-};
+using TLowestBPSItem = MetaLeaf<TMetaItem, "Lowest_BPS", "EdtLowestBPS", Mandatory>;
+using THighestBPSItem = MetaLeaf<TMetaItem, "Highest_BPS", "EdtHighestBPS", MandatoryIfApplicable>;
+using TNumberDataBitsItem = MetaLeaf<TMetaItem, "Number_DataBits", "EdtNumberDataBits", Mandatory>;
+using TNumberStopBitsItem = MetaLeaf<TMetaItem, "Number_StopBits", "EdtNumberStopBits", Mandatory>;
+using TParityItem = MetaLeaf<TMetaItem, "Parity", "CmbParity", Mandatory>;
+using TCompressionSupportItem
+    = MetaLeaf<TMetaItem, "Compression_Support", "EdtCompressionSupport", MandatoryIfApplicable>;
+using TDialupTelephoneItem = MetaLeaf<TMetaItem, "Dialup_Telephone", "", Mandatory>;
 struct TDialupTelephoneSection : DeclaredElement<TDialupTelephoneSection, TMetaSection, TDialupTelephoneItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory};
 };
-struct TDialupTelephoneDynamicGridSection
-    : SingleColumnGridSection<TDialupTelephoneDynamicGridSection, TDialupTelephoneSection, TDialupTelephoneItem> {
-    static constexpr MetaTraits traits{.ControlName = "CtrlGridDialupTelephone", .Obligation = Mandatory};
-};
-struct TDialupFileNameItem : DeclaredElement<TDialupFileNameItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Dialup_File_Name", .Obligation = Mandatory};
-};
+using TDialupTelephoneDynamicGridSection
+    = SingleColumnGridSection<TDialupTelephoneSection, "Dialup_Telephone", "CtrlGridDialupTelephone">;
+using TDialupFileNameItem = MetaLeaf<TMetaItem, "Dialup_File_Name", "", Mandatory>;
 struct TDialupFileNameSection : DeclaredElement<TDialupFileNameSection, TMetaSection, TDialupFileNameItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory};
 };
-struct TDialupFileNameDynamicGridSection
-    : SingleColumnGridSection<TDialupFileNameDynamicGridSection, TDialupFileNameSection, TDialupFileNameItem> {
-    static constexpr MetaTraits traits{.ControlName = "CtrlGridDialupFileName", .Obligation = Mandatory};
-};
+using TDialupFileNameDynamicGridSection
+    = SingleColumnGridSection<TDialupFileNameSection, "Dialup_File_Name", "CtrlGridDialupFileName">;
 struct TDialupInstructionsDlgSection
     : DeclaredElement<TDialupInstructionsDlgSection, TMetaDlgSection, TLowestBPSItem, THighestBPSItem,
                       TNumberDataBitsItem, TNumberStopBitsItem, TParityItem, TCompressionSupportItem,
                       TDialupTelephoneDynamicGridSection, TDialupFileNameDynamicGridSection> {
-    static constexpr MetaTraits traits{.TagName = "Dialup_Instructions", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2.1.1.2 ", .FormClass = "TFrmDialupInstructions"};
+    static constexpr MetaTraits traits{.TagName = "Dialup_Instructions",
+                                       .Obligation = Mandatory,
+                                       .StandardNumber = " 6.4.2.2.1.1.2 ",
+                                       .FormClass = "TFrmDialupInstructions"};
 };
 
 // One way to reach the computer: a network address or dialup instructions,
@@ -79,8 +58,8 @@ class TComputerContactInformationRecordSection
     : public DeclaredElement<TComputerContactInformationRecordSection, TMetaSection, TNetworkAddressDlgSection,
                              TDialupInstructionsDlgSection> {
 public:
-    static constexpr MetaTraits traits{.TagName = "Computer_Contact_Information", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2.1.1 "};
+    static constexpr MetaTraits traits{
+        .TagName = "Computer_Contact_Information", .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.1.1 "};
 
     // Complete with its chosen branch; an unchosen branch counts for nothing.
     bool UpdateFillState() override;
@@ -91,9 +70,7 @@ public:
     TComputerContactInformationDynamicSection();
 };
 
-struct TAccessInstructionsMemoItem : DeclaredElement<TAccessInstructionsMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Access_Instructions", .ControlName = "MemAccessInstructions"};
-};
+using TAccessInstructionsMemoItem = MetaLeaf<TMetaMemoItem, "Access_Instructions", "MemAccessInstructions">;
 struct TAccessInstructionsDlgSection
     : DeclaredElement<TAccessInstructionsDlgSection, TMetaDlgSection, TAccessInstructionsMemoItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 6.4.2.2.1.2 ", .FormClass = "TFrmAccessInstructions"};
@@ -114,17 +91,16 @@ struct TOnlineComputerandOperatingSystemDlgSection
 struct TOnlineOptionSection
     : DeclaredElement<TOnlineOptionSection, TMetaSection, TComputerContactInformationDynamicSection,
                       TAccessInstructionsDlgSection, TOnlineComputerandOperatingSystemDlgSection> {
-    static constexpr MetaTraits traits{.TagName = "Online_Option", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2.1 "};
+    static constexpr MetaTraits traits{
+        .TagName = "Online_Option", .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.1 "};
 };
 
 // One way to obtain a digital form: online or offline, chosen in the section tree.
-class TDigitalTransferOptionRecordSection
-    : public DeclaredElement<TDigitalTransferOptionRecordSection, TMetaSection, TOnlineOptionSection,
-                             TOffLineOptionSection> {
+class TDigitalTransferOptionRecordSection : public DeclaredElement<TDigitalTransferOptionRecordSection, TMetaSection,
+                                                                   TOnlineOptionSection, TOffLineOptionSection> {
 public:
-    static constexpr MetaTraits traits{.TagName = "Digital_Transfer_Option", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2 "};
+    static constexpr MetaTraits traits{
+        .TagName = "Digital_Transfer_Option", .Obligation = Mandatory, .StandardNumber = " 6.4.2.2 "};
 
     // Complete when a chosen option is complete.
     bool UpdateFillState() override;

@@ -9,6 +9,11 @@ namespace {
 constexpr std::string_view distributorTag = TDistributerSection::traits.TagName;
 } // namespace
 
+TDistributerDlgSection::TDistributerDlgSection()
+{
+    StandardNumber = " 6.1 ";
+}
+
 TMetaDObject *TDistributionInformationRecordSection::FindByLine(std::string_view line)
 {
     if (LineKey(line) != distributorTag)
@@ -20,10 +25,11 @@ TMetaDObject *TDistributionInformationRecordSection::FindByLine(std::string_view
 }
 
 TDistributionInformationDynamicSection::TDistributionInformationDynamicSection()
-    : RecordListSection({.TagName = "Distribution_Information", .Obligation = MandatoryIfApplicable,
-                         .StandardNumber = "Distribution Information --"},
-                        {metaClassOf<TDistributionInformationRecordSection>, distributorTag,
-                         "Distribution Information "})
+    : RecordListSection(
+        {.TagName = "Distribution_Information",
+         .Obligation = MandatoryIfApplicable,
+         .StandardNumber = "Distribution Information --"},
+        {metaClassOf<TDistributionInformationRecordSection>, distributorTag, "Distribution Information "})
 {
 }
 

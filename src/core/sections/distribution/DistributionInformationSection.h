@@ -3,55 +3,56 @@
 #include "RecordListSection.h"
 #include "StandardOrderProcess.h"
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
+#include "sections/identification/Contact.h"
+#include "sections/identification/TimePeriod.h"
 
 namespace tarnwick {
 
 // The distributor's contact.
-struct TDistributerSection : DeclaredElement<TDistributerSection, TMetaSection> {
+class TDistributerDlgSection : public TContactInfoDlg {
+public:
+    TDistributerDlgSection();
+};
+struct TDistributerSection : DeclaredElement<TDistributerSection, TMetaSection, TDistributerDlgSection> {
     static constexpr MetaTraits traits{.TagName = "Distributor", .Obligation = Mandatory};
 };
 
-struct TResourceDescriptionItem : DeclaredElement<TResourceDescriptionItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Resource_Description", .ControlName = "EdtResourceDescription",
-                                       .Obligation = MandatoryIfApplicable};
-};
+using TResourceDescriptionItem
+    = MetaLeaf<TMetaItem, "Resource_Description", "EdtResourceDescription", MandatoryIfApplicable>;
 struct TResourceDescriptionDlgSection
     : DeclaredElement<TResourceDescriptionDlgSection, TMetaDlgSection, TResourceDescriptionItem> {
-    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable, .StandardNumber = " 6.2 ",
-                                       .FormClass = "TFrmResourceDescription"};
+    static constexpr MetaTraits traits{
+        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.2 ", .FormClass = "TFrmResourceDescription"};
 };
 
-struct TDistributionLiabilityMemoItem : DeclaredElement<TDistributionLiabilityMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Distribution_Liability", .ControlName = "MemDistributionLiability",
-                                       .Obligation = Mandatory};
-};
+using TDistributionLiabilityMemoItem
+    = MetaLeaf<TMetaMemoItem, "Distribution_Liability", "MemDistributionLiability", Mandatory>;
 struct TDistributionLiabilityDlgSection
     : DeclaredElement<TDistributionLiabilityDlgSection, TMetaDlgSection, TDistributionLiabilityMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.3 ",
-                                       .FormClass = "TFrmDistributionLiability"};
+    static constexpr MetaTraits traits{
+        .Obligation = Mandatory, .StandardNumber = " 6.3 ", .FormClass = "TFrmDistributionLiability"};
 };
 
-struct TCustomerOrderProcessMemoItem : DeclaredElement<TCustomerOrderProcessMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Custom_Order_Process", .ControlName = "MemCustomOrderProcess",
-                                       .Obligation = MandatoryIfApplicable};
-};
+using TCustomerOrderProcessMemoItem
+    = MetaLeaf<TMetaMemoItem, "Custom_Order_Process", "MemCustomOrderProcess", MandatoryIfApplicable>;
 struct TCustomOrderProcessDlgSection
     : DeclaredElement<TCustomOrderProcessDlgSection, TMetaDlgSection, TCustomerOrderProcessMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable, .StandardNumber = " 6.5 ",
-                                       .FormClass = "TFrmCustomOrderProcess"};
+    static constexpr MetaTraits traits{
+        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.5 ", .FormClass = "TFrmCustomOrderProcess"};
 };
 
-struct TTechnicalPrerequisitesMemoItem : DeclaredElement<TTechnicalPrerequisitesMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Technical_Prerequisites", .ControlName = "MemTechnicalPrerequisites"};
-};
+using TTechnicalPrerequisitesMemoItem = MetaLeaf<TMetaMemoItem, "Technical_Prerequisites", "MemTechnicalPrerequisites">;
 struct TTechnicalPrerequisitesDlgSection
     : DeclaredElement<TTechnicalPrerequisitesDlgSection, TMetaDlgSection, TTechnicalPrerequisitesMemoItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 6.6 ", .FormClass = "TFrmTechnicalPrerequisites"};
 };
 
-struct TAvailableTimePeriodDlgSection : DeclaredElement<TAvailableTimePeriodDlgSection, TMetaDlgSection> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.7 ",
-                                       .FormClass = "TFrmDistributionTimePer"};
+struct TAvailableTimePeriodDlgSection
+    : DeclaredElement<TAvailableTimePeriodDlgSection, TMetaDlgSection, TTimeInfoSection> {
+    static constexpr MetaTraits traits{
+        .Obligation = Mandatory, .StandardNumber = " 6.7 ", .FormClass = "TFrmDistributionTimePer"};
 };
 struct TAvailableTimePeriodSection
     : DeclaredElement<TAvailableTimePeriodSection, TMetaSection, TAvailableTimePeriodDlgSection> {

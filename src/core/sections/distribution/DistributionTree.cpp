@@ -13,6 +13,7 @@ const SectionTreeRows &distributionTreeRows()
          .standardNumber = "Distribution Information --", .isTreeNode = true},
         {.depth = 1, .text = "Distribution Information 1", .image = RecordDots,
          .create = metaClassOf<TDistributionInformationRecordSection>, .isFirstRecord = true},
+        {.depth = 2, .text = "Distributor", .image = Key, .childPath = {0, 0}},
         {.depth = 2, .text = "Resource Description", .image = KeyQuestion, .childPath = {1}},
         {.depth = 2, .text = "Distribution Liability", .image = Key, .childPath = {2}},
         {.depth = 2, .text = "Standard Order Process", .image = KeyQuestionDots, .childPath = {3}, .isTreeNode = true},
@@ -48,6 +49,7 @@ const SectionTreeRows &distributionTreeRows()
         {.depth = 4, .text = "Turnaround", .image = Question, .childPath = {4}},
         {.depth = 2, .text = "Custom Order Process", .image = KeyQuestion, .childPath = {4}},
         {.depth = 2, .text = "Technical Prerequisites", .image = Question, .childPath = {5}},
+        {.depth = 2, .text = "Available Time Period", .image = Question, .childPath = {6, 0}},
     };
     return rows;
 }

@@ -6,8 +6,7 @@ namespace tarnwick {
 
 TRecordingFormatDynamicSection::TRecordingFormatDynamicSection()
     : RecordListSection({.Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.3 "},
-                        {metaClassOf<TRecordingFormatDlgSection>, TRecordingFormatItem::traits.TagName,
-                         "Recording Format "})
+                        {metaClassOf<TRecordingFormatDlgSection>, "Recording_Format", "Recording Format "})
 {
 }
 

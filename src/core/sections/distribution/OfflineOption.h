@@ -3,50 +3,39 @@
 #include "RecordListSection.h"
 #include "SingleColumnGridSection.h"
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
-struct TOfflineMediaItem : DeclaredElement<TOfflineMediaItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Offline_Media", .ControlName = "EdtOfflineMedia",
-                                       .Obligation = Mandatory};
-};
+using TOfflineMediaItem = MetaLeaf<TMetaItem, "Offline_Media", "EdtOfflineMedia", Mandatory>;
 struct TOfflineMediaDlgSection : DeclaredElement<TOfflineMediaDlgSection, TMetaDlgSection, TOfflineMediaItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.1 ",
-                                       .FormClass = "TFrmOfflineMedia"};
+    static constexpr MetaTraits traits{
+        .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.1 ", .FormClass = "TFrmOfflineMedia"};
 };
 
-struct TRecordingDensityItem : DeclaredElement<TRecordingDensityItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Recording_Density", .Obligation = Mandatory};
-};
+using TRecordingDensityItem = MetaLeaf<TMetaItem, "Recording_Density", "", Mandatory>;
 struct TRecordingDensitySection : DeclaredElement<TRecordingDensitySection, TMetaSection, TRecordingDensityItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory};
 };
-struct TRecordingDensityDynamicGridSection
-    : SingleColumnGridSection<TRecordingDensityDynamicGridSection, TRecordingDensitySection, TRecordingDensityItem> {
-    static constexpr MetaTraits traits{.ControlName = "CtrlGridRecordingDensity", .Obligation = Mandatory};
-};
-struct TRecordingDensityUnitsItem : DeclaredElement<TRecordingDensityUnitsItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Recording_Density_Units", .ControlName = "EdtDensityUnits",
-                                       .Obligation = Mandatory};
-};
+using TRecordingDensityDynamicGridSection
+    = SingleColumnGridSection<TRecordingDensitySection, "Recording_Density", "CtrlGridRecordingDensity">;
+using TRecordingDensityUnitsItem = MetaLeaf<TMetaItem, "Recording_Density_Units", "EdtDensityUnits", Mandatory>;
 struct TRecordingCapacitySection : DeclaredElement<TRecordingCapacitySection, TMetaSection,
                                                    TRecordingDensityDynamicGridSection, TRecordingDensityUnitsItem> {
     static constexpr MetaTraits traits{.TagName = "Recording_Capacity", .Obligation = MandatoryIfApplicable};
 };
 struct TRecordingCapacityDlgSection
     : DeclaredElement<TRecordingCapacityDlgSection, TMetaDlgSection, TRecordingCapacitySection> {
-    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable, .StandardNumber = " 6.4.2.2.2.2 ",
-                                       .FormClass = "TFrmRecordingCapacity"};
+    static constexpr MetaTraits traits{
+        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.4.2.2.2.2 ", .FormClass = "TFrmRecordingCapacity"};
 };
 
-struct TRecordingFormatItem : DeclaredElement<TRecordingFormatItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Recording_Format", .ControlName = "EdtRecordingFormat",
-                                       .Obligation = Mandatory};
-};
+using TRecordingFormatItem = MetaLeaf<TMetaItem, "Recording_Format", "EdtRecordingFormat", Mandatory>;
 // One recording format, edited in its own sheet.
 struct TRecordingFormatDlgSection : DeclaredElement<TRecordingFormatDlgSection, TMetaDlgSection, TRecordingFormatItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.3 ",
-                                       .FormClass = "TFrmRecordingFormat"};
+    static constexpr MetaTraits traits{
+        .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.3 ", .FormClass = "TFrmRecordingFormat"};
 };
 
 // Each "Recording_Format" line is one record holding that format.
@@ -57,21 +46,20 @@ public:
     TMetaDObject *FindByLine(std::string_view line) override;
 };
 
-struct TCompatibilityInformationMemoItem : DeclaredElement<TCompatibilityInformationMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Compatibility_Information", .ControlName = "MemCompatability",
-                                       .Obligation = MandatoryIfApplicable};
-};
+using TCompatibilityInformationMemoItem
+    = MetaLeaf<TMetaMemoItem, "Compatibility_Information", "MemCompatability", MandatoryIfApplicable>;
 struct TCompatibilityInformationDlgSection
     : DeclaredElement<TCompatibilityInformationDlgSection, TMetaDlgSection, TCompatibilityInformationMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable, .StandardNumber = " 6.4.2.2.2.4 ",
+    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable,
+                                       .StandardNumber = " 6.4.2.2.2.4 ",
                                        .FormClass = "TFrmCompatibilityInformation"};
 };
 
 struct TOffLineOptionSection
     : DeclaredElement<TOffLineOptionSection, TMetaSection, TOfflineMediaDlgSection, TRecordingCapacityDlgSection,
                       TRecordingFormatDynamicSection, TCompatibilityInformationDlgSection> {
-    static constexpr MetaTraits traits{.TagName = "Offline_Option", .Obligation = Mandatory,
-                                       .StandardNumber = " 6.4.2.2.2 "};
+    static constexpr MetaTraits traits{
+        .TagName = "Offline_Option", .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2 "};
 };
 
 } // namespace tarnwick

@@ -3,8 +3,9 @@
 namespace tarnwick {
 
 TDigitalFormDynamicSection::TDigitalFormDynamicSection()
-    : RecordListSection({.Obligation = Mandatory, .StandardNumber = " 6.4.2 "},
-                        {metaClassOf<TDigitalFormRecordSection>, TDigitalFormRecordSection::traits.TagName, "Digital Form "})
+    : RecordListSection(
+        {.Obligation = Mandatory, .StandardNumber = " 6.4.2 "},
+        {metaClassOf<TDigitalFormRecordSection>, TDigitalFormRecordSection::traits.TagName, "Digital Form "})
 {
 }
 

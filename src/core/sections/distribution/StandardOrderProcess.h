@@ -4,44 +4,38 @@
 #include "DigitalTransferOption.h"
 #include "RecordListSection.h"
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
-struct TNonDigitalFormMemoItem : DeclaredElement<TNonDigitalFormMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Non-digital_Form", .ControlName = "MemNonDigitalForm",
-                                       .Obligation = Mandatory};
-};
-struct TNonDigitalFormDlgSection : DeclaredElement<TNonDigitalFormDlgSection, TMetaDlgSection, TNonDigitalFormMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.1 ",
-                                       .FormClass = "TFrmNonDigitalForm"};
+using TNonDigitalFormMemoItem = MetaLeaf<TMetaMemoItem, "Non-digital_Form", "MemNonDigitalForm", Mandatory>;
+struct TNonDigitalFormDlgSection
+    : DeclaredElement<TNonDigitalFormDlgSection, TMetaDlgSection, TNonDigitalFormMemoItem> {
+    static constexpr MetaTraits traits{
+        .Obligation = Mandatory, .StandardNumber = " 6.4.1 ", .FormClass = "TFrmNonDigitalForm"};
 };
 
-struct TFeesMemoItem : DeclaredElement<TFeesMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Fees", .ControlName = "MemFees", .Obligation = Mandatory};
-};
+using TFeesMemoItem = MetaLeaf<TMetaMemoItem, "Fees", "MemFees", Mandatory>;
 struct TFeesDlgSection : DeclaredElement<TFeesDlgSection, TMetaDlgSection, TFeesMemoItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.3 ", .FormClass = "TFrmFees"};
 };
 
-struct TOrderingInstructionsMemoItem : DeclaredElement<TOrderingInstructionsMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Ordering_Instructions", .ControlName = "MemOrderingInstructions"};
-};
+using TOrderingInstructionsMemoItem = MetaLeaf<TMetaMemoItem, "Ordering_Instructions", "MemOrderingInstructions">;
 struct TOrderingInstructionsDlgSection
     : DeclaredElement<TOrderingInstructionsDlgSection, TMetaDlgSection, TOrderingInstructionsMemoItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 6.4.4 ", .FormClass = "TFrmOrderingInstructions"};
 };
 
-struct TTurnaroundMemoItem : DeclaredElement<TTurnaroundMemoItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Turnaround", .ControlName = "MemTurnaround"};
-};
+using TTurnaroundMemoItem = MetaLeaf<TMetaMemoItem, "Turnaround", "MemTurnaround">;
 struct TTurnaroundDlgSection : DeclaredElement<TTurnaroundDlgSection, TMetaDlgSection, TTurnaroundMemoItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 6.4.5 ", .FormClass = "TFrmTurnaround"};
 };
 
 // One digital form: its format and the ways it is transferred.
-struct TDigitalFormRecordSection : DeclaredElement<TDigitalFormRecordSection, TMetaSection,
-                                                   TDigitalTransferInformationDlgSection,
-                                                   TDigitalTransferOptionDynamicSection> {
+struct TDigitalFormRecordSection
+    : DeclaredElement<TDigitalFormRecordSection, TMetaSection, TDigitalTransferInformationDlgSection,
+                      TDigitalTransferOptionDynamicSection> {
     static constexpr MetaTraits traits{.TagName = "Digital_Form", .Obligation = Mandatory, .StandardNumber = " 6.4.2 "};
 };
 
@@ -58,8 +52,8 @@ class TStandardOrderProcessRecordSection
                              TDigitalFormDynamicSection, TFeesDlgSection, TOrderingInstructionsDlgSection,
                              TTurnaroundDlgSection> {
 public:
-    static constexpr MetaTraits traits{.TagName = "Standard_Order_Process", .Obligation = MandatoryIfApplicable,
-                                       .StandardNumber = " 6.4 "};
+    static constexpr MetaTraits traits{
+        .TagName = "Standard_Order_Process", .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.4 "};
 
     // Complete when the chosen form is complete and the fees are filled.
     bool UpdateFillState() override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/DeclaredElement.h"
+#include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 #include "model/TopLevelSection.h"
 
 namespace tarnwick {
@@ -13,68 +15,47 @@ public:
     TMRSection();
 };
 
-struct TMetadataDateItem : DeclaredElement<TMetadataDateItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Date", .ControlName = "EdtDate", .Obligation = Mandatory};
-};
-struct TMetadataReviewDateItem : DeclaredElement<TMetadataReviewDateItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Review_Date", .ControlName = "EdtReview"};
-};
-struct TMetadataFutureDateItem : DeclaredElement<TMetadataFutureDateItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Future_Review_Date", .ControlName = "EdtFuture"};
-};
-struct TReviewDateDlg
-    : DeclaredElement<TReviewDateDlg, TMetaDlgSection, TMetadataDateItem, TMetadataReviewDateItem, TMetadataFutureDateItem> {
+using TMetadataDateItem = MetaLeaf<TMetaItem, "Metadata_Date", "EdtDate", Mandatory>;
+using TMetadataReviewDateItem = MetaLeaf<TMetaItem, "Metadata_Review_Date", "EdtReview">;
+using TMetadataFutureDateItem = MetaLeaf<TMetaItem, "Metadata_Future_Review_Date", "EdtFuture">;
+struct TReviewDateDlg : DeclaredElement<TReviewDateDlg, TMetaDlgSection, TMetadataDateItem, TMetadataReviewDateItem,
+                                        TMetadataFutureDateItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 7.1 ", .FormClass = "TFrmMRDates"};
 };
 
-struct TStandardNameItem : DeclaredElement<TStandardNameItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Standard_Name", .ControlName = "EdtStandard",
-                                       .Obligation = Mandatory};
+// Who answers for the metadata: one contact.
+class TMetadataContactSection : public TMetaSection {
+public:
+    TMetadataContactSection();
 };
-struct TStandardVersionItem : DeclaredElement<TStandardVersionItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Standard_Version", .ControlName = "EdtVersion",
-                                       .Obligation = Mandatory};
-};
+
+using TStandardNameItem = MetaLeaf<TMetaItem, "Metadata_Standard_Name", "EdtStandard", Mandatory>;
+using TStandardVersionItem = MetaLeaf<TMetaItem, "Metadata_Standard_Version", "EdtVersion", Mandatory>;
 struct TMRStdsDlg : DeclaredElement<TMRStdsDlg, TMetaDlgSection, TStandardNameItem, TStandardVersionItem> {
     static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 7.5 ", .FormClass = "TFrmMRstd"};
 };
 
-struct TMRTimeConventionItem : DeclaredElement<TMRTimeConventionItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Time_Convention", .ControlName = "CmbTimeConvention",
-                                       .Obligation = Mandatory};
-};
+using TMRTimeConventionItem = MetaLeaf<TMetaItem, "Metadata_Time_Convention", "CmbTimeConvention", Mandatory>;
 struct TMRTimeConventionDlg : DeclaredElement<TMRTimeConventionDlg, TMetaDlgSection, TMRTimeConventionItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 7.7 ", .FormClass = "TFrmTimeConvention"};
 };
 
-struct TMRAConstraintItem : DeclaredElement<TMRAConstraintItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Access_Constraints", .ControlName = "MemAConstraint",
-                                       .Obligation = Mandatory};
-};
+using TMRAConstraintItem = MetaLeaf<TMetaMemoItem, "Metadata_Access_Constraints", "MemAConstraint", Mandatory>;
 struct TMRAConstraintDlg : DeclaredElement<TMRAConstraintDlg, TMetaDlgSection, TMRAConstraintItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 7.8 ", .FormClass = "TFrmAConstraints"};
 };
 
-struct TMRUConstraintItem : DeclaredElement<TMRUConstraintItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Use_Constraints", .ControlName = "MemUConstraint",
-                                       .Obligation = Mandatory};
-};
+using TMRUConstraintItem = MetaLeaf<TMetaMemoItem, "Metadata_Use_Constraints", "MemUConstraint", Mandatory>;
 struct TMRUConstraintDlg : DeclaredElement<TMRUConstraintDlg, TMetaDlgSection, TMRUConstraintItem> {
     static constexpr MetaTraits traits{.StandardNumber = " 7.9 ", .FormClass = "TFrmUConstraints"};
 };
 
-struct TMRSecurityHandlingDescriptionItem : DeclaredElement<TMRSecurityHandlingDescriptionItem, TMetaMemoItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Security_Handling_Description",
-                                       .ControlName = "MemSecurityDescript", .Obligation = Mandatory};
-};
-struct TMRSecurityClassificationItem : DeclaredElement<TMRSecurityClassificationItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Security_Classification",
-                                       .ControlName = "CmbSecurityClass", .Obligation = Mandatory};
-};
-struct TMRSecurityClassificationSystemItem : DeclaredElement<TMRSecurityClassificationSystemItem, TMetaItem> {
-    static constexpr MetaTraits traits{.TagName = "Metadata_Security_Classification_System",
-                                       .ControlName = "EdtSecurityClassSystem", .Obligation = Mandatory};
-};
+using TMRSecurityHandlingDescriptionItem
+    = MetaLeaf<TMetaMemoItem, "Metadata_Security_Handling_Description", "MemSecurityDescript", Mandatory>;
+using TMRSecurityClassificationItem
+    = MetaLeaf<TMetaItem, "Metadata_Security_Classification", "CmbSecurityClass", Mandatory>;
+using TMRSecurityClassificationSystemItem
+    = MetaLeaf<TMetaItem, "Metadata_Security_Classification_System", "EdtSecurityClassSystem", Mandatory>;
 // Complete only with all three items; a partly filled one stays out of the metadata file.
 struct TMRSecurityInformation
     : DeclaredElement<TMRSecurityInformation, TMetaSection, TMRSecurityHandlingDescriptionItem,

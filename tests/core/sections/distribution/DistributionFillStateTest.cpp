@@ -53,7 +53,8 @@ TEST(DistributionFillState, StandardOrderProcessNeedsTheChosenFormAndTheFees)
         {"non-digital form and fees", {"Non-digital_Form: Paper maps", "Fees: None"}, fsComplete},
         {"digital form and fees", concat(completeDigitalForm, {"Fees: None"}), fsComplete},
         {"digital form only", completeDigitalForm, fsPartial},
-        {"format name and fees", {"Digital_Form:", "\tDigital_Transfer_Information:", "\t\tFormat_Name: DLG", "Fees: None"},
+        {"format name and fees",
+         {"Digital_Form:", "\tDigital_Transfer_Information:", "\t\tFormat_Name: DLG", "Fees: None"},
          fsPartial},
     };
     for (const auto &c : cases) {
@@ -147,10 +148,10 @@ TEST(DistributionFillState, ComputerContactIsCompleteWithItsChosenBranchOnly)
 
 TEST(DistributionFillState, DialupInstructionsNeedTheirSettingsATelephoneAndAFileName)
 {
-    const Lines settings{
-        "\t\tOnline_Option:", "\t\t\tComputer_Contact_Information:", "\t\t\t\tDialup_Instructions:",
-        "\t\t\t\t\tLowest_BPS: 9600", "\t\t\t\t\tNumber_DataBits: 8", "\t\t\t\t\tNumber_StopBits: 1",
-        "\t\t\t\t\tParity: None", "\t\t\t\t\tDialup_Telephone: 555 0100"};
+    const Lines settings{"\t\tOnline_Option:",           "\t\t\tComputer_Contact_Information:",
+                         "\t\t\t\tDialup_Instructions:", "\t\t\t\t\tLowest_BPS: 9600",
+                         "\t\t\t\t\tNumber_DataBits: 8", "\t\t\t\t\tNumber_StopBits: 1",
+                         "\t\t\t\t\tParity: None",       "\t\t\t\t\tDialup_Telephone: 555 0100"};
     OptionFixture partial(settings);
     EXPECT_EQ(partial.refreshed(*partial.contact), fsPartial);
     // Begun dialup instructions no longer count once the network address is chosen.
@@ -222,8 +223,9 @@ TEST(DistributionFillState, BuildWritesOnlyTheActiveFormatVersion)
     information.UpdateFillState();
     StringTextWriter writer;
     information.WriteMetadata(writer, 2);
-    EXPECT_EQ(writer.text(), crlf({"\t\t\tDigital_Transfer_Information:", "\t\t\t\tFormat_Name: DLG",
-                                   "\t\t\t\tFormat_Version_Date: 19990101"}));
+    EXPECT_EQ(writer.text(),
+              crlf({"\t\t\tDigital_Transfer_Information:", "\t\t\t\tFormat_Name: DLG",
+                    "\t\t\t\tFormat_Version_Date: 19990101"}));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ struct TwoDistributorsCase {
     std::string text;
 };
 
-class TwoDistributors : public ::testing::TestWithParam<TwoDistributorsCase> {};
+class TwoDistributors : public ::testing::TestWithParam<TwoDistributorsCase> { };
 
 TEST_P(TwoDistributors, ReadAsTwoRecordsWithFullNodeSubtrees)
 {
@@ -86,12 +86,12 @@ TEST_P(TwoDistributors, ReadAsTwoRecordsWithFullNodeSubtrees)
     EXPECT_FALSE(secondForms.child(0)->Data->Active);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothForms, TwoDistributors,
-    ::testing::Values(TwoDistributorsCase{"OneHeading", firstDistributor + secondDistributor},
-                      TwoDistributorsCase{"HeadingPerRecord",
-                                          firstDistributor + "Distribution_Information:\r\n" + secondDistributor}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothForms, TwoDistributors,
+                         ::testing::Values(TwoDistributorsCase{"OneHeading", firstDistributor + secondDistributor},
+                                           TwoDistributorsCase{"HeadingPerRecord",
+                                                               firstDistributor + "Distribution_Information:\r\n"
+                                                                   + secondDistributor}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DistributionRead, LinesBeforeTheNextDistributorBelongToTheRecordBefore)
 {
@@ -138,8 +138,8 @@ TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
         "\tStandard_Order_Process:",
         "\t\tNon-digital_Form: Paper",
     }));
-    auto &digitalForms = p.node({"Distribution Information 1", "Standard Order Process", "Standard Order Process 1",
-                                 "Digital Form"});
+    auto &digitalForms
+        = p.node({"Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form"});
     ASSERT_EQ(digitalForms.count(), 2);
     EXPECT_EQ(itemValue(static_cast<TMetaSection &>(*digitalForms.child(1)->Data), "CmbFormatName"), "SDTS");
     EXPECT_EQ(p.node({"Distribution Information 1", "Standard Order Process"}).count(), 2);
@@ -150,8 +150,8 @@ TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
     auto &contacts = *options.child(0)->child(0)->child(0);
     ASSERT_EQ(contacts.count(), 2);
     EXPECT_EQ(contacts.child(1)->Text, "Computer Contact Information 2");
-    auto &names = static_cast<TMetaSection &>(*static_cast<TMetaSection &>(*contacts.child(0)->Data)
-                                                    .FindByName("CtrlGridNetworkResourceName"));
+    auto &names = static_cast<TMetaSection &>(
+        *static_cast<TMetaSection &>(*contacts.child(0)->Data).FindByName("CtrlGridNetworkResourceName"));
     EXPECT_EQ(names.Children.Count(), 2);
     // Open chose the dialup instructions where they alone hold data.
     EXPECT_EQ(contacts.child(1)->child(1)->StateIndex, NodeState::Chosen);
@@ -161,10 +161,11 @@ TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
     ASSERT_EQ(formats.count(), 3);
     std::vector<std::string> read;
     for (int i = 0; i < formats.count(); ++i)
-        read.push_back(formats.child(i)->Text + ": " +
-                       itemValue(static_cast<TMetaSection &>(*formats.child(i)->Data), "EdtRecordingFormat"));
-    EXPECT_EQ(read, (std::vector<std::string>{"Recording Format 1: ISO 9660", "Recording Format 2: tar",
-                                              "Recording Format 3: cpio"}));
+        read.push_back(formats.child(i)->Text + ": "
+                       + itemValue(static_cast<TMetaSection &>(*formats.child(i)->Data), "EdtRecordingFormat"));
+    EXPECT_EQ(read,
+              (std::vector<std::string>{"Recording Format 1: ISO 9660", "Recording Format 2: tar",
+                                        "Recording Format 3: cpio"}));
     auto &formatList = static_cast<TMetaDynamicSection &>(*formats.Data);
     EXPECT_EQ(formatList.FirstRecord, formats.child(0)->Data);
 }

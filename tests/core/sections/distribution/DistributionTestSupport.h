@@ -75,8 +75,8 @@ inline void outline(const SectionNode &node, int depth, std::vector<std::string>
 {
     for (int i = 0; i < node.count(); ++i) {
         const auto &child = *node.child(i);
-        std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + child.Text + " [" +
-                           std::to_string(child.ImageIndex);
+        std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + child.Text + " ["
+            + std::to_string(child.ImageIndex);
         if (child.StateIndex == NodeState::Chosen)
             line += ", chosen";
         else if (child.StateIndex == NodeState::Unchosen)

@@ -11,6 +11,7 @@ std::vector<std::string> recordOutline(std::string_view liability, std::string_v
                                        std::string_view customOrder)
 {
     return {
+        "Distributor [0]",
         "Resource Description [2]",
         std::string(liability) + " [0]",
         "Standard Order Process [5]",
@@ -39,13 +40,14 @@ std::vector<std::string> recordOutline(std::string_view liability, std::string_v
         "    Turnaround [1]",
         std::string(customOrder) + " [2]",
         "Technical Prerequisites [1]",
+        "Available Time Period [1]",
     };
 }
 
-const auto designedRecord =
-    recordOutline("Distribution Liability", "Online computer and Operating System", "Custom Order Process");
-const auto addedRecord =
-    recordOutline("Disttribution Liability", "Online Computer and Operating System", "Customer Order Process");
+const auto designedRecord
+    = recordOutline("Distribution Liability", "Online computer and Operating System", "Custom Order Process");
+const auto addedRecord
+    = recordOutline("Disttribution Liability", "Online Computer and Operating System", "Customer Order Process");
 
 bool liesBelow(const TMetaDObject *element, const TMetaDObject &ancestor)
 {
@@ -91,7 +93,7 @@ TEST(DistributionTree, NewTreeFromTheUntouchedCopyCapitalisesTheOnlineComputer)
     project.New(".", TreeTexts::Copy);
     auto &record = *project.Tree().findTopLevel("Distribution Information")->child(0);
     auto lines = outline(record);
-    EXPECT_EQ(lines[16], "              Online Computer and Operating System [1]");
+    EXPECT_EQ(lines[17], "              Online Computer and Operating System [1]");
 }
 
 TEST(DistributionTree, AddCreatesARecordWithItsOwnFirstRecordsAndNodes)
@@ -127,8 +129,8 @@ TEST(DistributionTree, AddedRecordsStartWithTheFirstAlternativesChosenAndBothAct
 
     addRecord(p.listNode());
     EXPECT_EQ(outline(*p.listNode().child(1)), addedRecord);
-    auto &addedProcess = static_cast<TMetaSection &>(*p.node({"Distribution Information 2", "Standard Order Process",
-                                                               "Standard Order Process 1"}).Data);
+    auto &addedProcess = static_cast<TMetaSection &>(
+        *p.node({"Distribution Information 2", "Standard Order Process", "Standard Order Process 1"}).Data);
     EXPECT_TRUE(addedProcess.Children.Items(0)->Active);
     EXPECT_TRUE(addedProcess.Children.Items(1)->Active);
 }
