@@ -36,7 +36,7 @@ struct DistributionProject {
     SectionNode &listNode() { return *project.Tree().findTopLevel("Distribution Information"); }
 
     // The node reached from the distribution node through these texts.
-    SectionNode &node(std::initializer_list<std::string_view> texts)
+    SectionNode &node(const std::vector<std::string_view> &texts)
     {
         SectionNode *current = &listNode();
         for (auto text : texts) {
