@@ -34,10 +34,10 @@ public:
     // Complete as soon as one record is complete.
     bool UpdateFillState() override;
 
+private:
     // Gives every list below `record` that has no record yet its first one.
     static void addFirstRecords(TMetaSection &record);
 
-protected:
     const RecordListTraits m_records;
 };
 

@@ -19,6 +19,19 @@ TEST(DistributionFixture, ProjectTextIsAFixedPointAndBuildsAsExpected)
     EXPECT_EQ(p.listNode().OverlayIndex, NodeOverlay::Complete);
 }
 
+TEST(DistributionFixture, AnEmptyRecordIsSavedButNotBuilt)
+{
+    DistributionProject p(distributionProjectText);
+    addRecord(p.listNode());
+    p.project.UpdateFillStates();
+    EXPECT_EQ(p.list().FillState, fsComplete);
+    EXPECT_EQ(p.record(2).FillState, fsEmpty);
+    EXPECT_EQ(p.sectionText(true), distributionBuildText);
+    const auto saved = p.sectionText(false);
+    EXPECT_EQ(saved.rfind("Distribution_Information:\r\n\tDistributor:\r\n"),
+              std::string(distributionProjectText).size());
+}
+
 TEST(DistributionFixture, BuiltTextReadsBackToTheSameBuild)
 {
     DistributionProject p(distributionBuildText);

@@ -191,6 +191,22 @@ TEST(DistributionRead, RecordingDensitiesAreRowsAndCompleteTheCapacityWithTheirU
     EXPECT_EQ(capacity.FillState, fsComplete);
 }
 
+TEST(DistributionRead, OptionTagsReadInAnyLetterCaseAndAreWrittenAsTheStandardSpellsThem)
+{
+    DistributionProject p(crlf({
+        "Distribution_Information:",
+        "\tDistributor:",
+        "\tStandard_Order_Process:",
+        "\t\tDigital_Form:",
+        "\t\t\tDigital_Transfer_Option:",
+        "\t\t\t\tOFFLINE_OPTION:",
+        "\t\t\t\t\tOffline_Media: CD-ROM",
+    }));
+    EXPECT_EQ(itemValue(p.record(0), "EdtOfflineMedia"), "CD-ROM");
+    EXPECT_NE(p.sectionText(false).find("\t\t\t\tOffline_Option:\r\n\t\t\t\t\tOffline_Media: CD-ROM\r\n"),
+              std::string::npos);
+}
+
 // The format version is a choice between number and date: the one read
 // with data becomes the active one, the number when both hold data.
 TEST(DistributionRead, FormatVersionReadChoosesTheVersionThatHoldsData)
