@@ -1,4 +1,5 @@
 #include "ElementBuilders.h"
+#include "sections/metaref/MetadataReferenceFixture.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
 
@@ -18,52 +19,12 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// What the metadata reference section needs to be complete, by control name.
-const std::vector<std::pair<std::string, std::string>> referenceValues{
-    {"EdtDate", "19970115"},
-    {"EdtPerPer", "J. Smith"},
-    {"EdtAddrType", "mailing address"},
-    {"EdtAddrCity", "Reston"},
-    {"EdtAddrSt", "VA"},
-    {"EdtZipCode", "22092"},
-    {"EdtPhVoice", "555 0100"},
-    {"EdtStandard", "FGDC Content Standards for Digital Geospatial Metadata"},
-    {"EdtVersion", "19940608"},
-};
-
-// The metadata reference section as the build writes it after completeMandatorySections.
-const std::vector<std::string> referenceBuild{
-    "Metadata_Reference_Information:",
-    "\tMetadata_Date: 19970115",
-    "\tMetadata_Contact:",
-    "\t\tContact_Information:",
-    "\t\t\tContact_Person_Primary:",
-    "\t\t\t\tContact_Person: J. Smith",
-    "\t\t\tContact_Address:",
-    "\t\t\t\tAddress_Type: mailing address",
-    "\t\t\t\tCity: Reston",
-    "\t\t\t\tState_or_Province: VA",
-    "\t\t\t\tPostal_Code: 22092",
-    "\t\t\tContact_Voice_Telephone: 555 0100",
-    "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
-    "\tMetadata_Standard_Version: 19940608",
-};
-
-std::string crlf(std::vector<std::string> lines)
-{
-    std::string text;
-    for (const auto &line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-// Gives the identification section one mandatory item and fills the
+// Gives the identification section one mandatory item and reads a complete
 // metadata reference section, so that the project is buildable.
 void completeMandatorySections(Project &project)
 {
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
-    for (const auto &[control, value] : referenceValues)
-        static_cast<TMetaItem &>(*sectionAt(project, 6).FindByName(control)).Value = value;
+    ReadMetadataText(project.Sections(), metadataReferenceProjectText);
     project.UpdateFillStates();
 }
 
@@ -111,9 +72,7 @@ TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
 
     TemporaryFolder folder;
     ASSERT_TRUE(project.BuildMetadataFile(folder.path("out.met")));
-    auto expected = std::vector<std::string>{"Identification_Information:", "\tTitle: Roads"};
-    expected.insert(expected.end(), referenceBuild.begin(), referenceBuild.end());
-    EXPECT_EQ(folder.read("out.met"), crlf(expected));
+    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads"}) + metadataReferenceBuildText);
 }
 
 TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
@@ -125,7 +84,7 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
 
     folder.write("New Project.MR", "old content");
     ASSERT_TRUE(project.BuildSection(*tree.findTopLevel("Metadata Reference")));
-    EXPECT_EQ(folder.read("New Project.MR"), crlf(referenceBuild));
+    EXPECT_EQ(folder.read("New Project.MR"), metadataReferenceBuildText);
 
     SectionNode &child = tree.findTopLevel("Identification")->addChild("Citation", NodeImage::Key);
     child.Data = project.Sections().Items(0);

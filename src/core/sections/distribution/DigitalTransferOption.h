@@ -71,10 +71,8 @@ public:
 };
 
 using TAccessInstructionsMemoItem = MetaLeaf<TMetaMemoItem, "Access_Instructions", "MemAccessInstructions">;
-struct TAccessInstructionsDlgSection
-    : DeclaredElement<TAccessInstructionsDlgSection, TMetaDlgSection, TAccessInstructionsMemoItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 6.4.2.2.1.2 ", .FormClass = "TFrmAccessInstructions"};
-};
+using TAccessInstructionsDlgSection
+    = SingleChildDlgSection<TAccessInstructionsMemoItem, " 6.4.2.2.1.2 ", "TFrmAccessInstructions">;
 
 struct TOnlineComputerandOperatingSystemMemoItem
     : DeclaredElement<TOnlineComputerandOperatingSystemMemoItem, TMetaMemoItem> {

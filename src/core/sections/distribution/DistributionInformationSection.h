@@ -21,39 +21,25 @@ struct TDistributerSection : DeclaredElement<TDistributerSection, TMetaSection, 
 
 using TResourceDescriptionItem
     = MetaLeaf<TMetaItem, "Resource_Description", "EdtResourceDescription", MandatoryIfApplicable>;
-struct TResourceDescriptionDlgSection
-    : DeclaredElement<TResourceDescriptionDlgSection, TMetaDlgSection, TResourceDescriptionItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.2 ", .FormClass = "TFrmResourceDescription"};
-};
+using TResourceDescriptionDlgSection
+    = SingleChildDlgSection<TResourceDescriptionItem, " 6.2 ", "TFrmResourceDescription", MandatoryIfApplicable>;
 
 using TDistributionLiabilityMemoItem
     = MetaLeaf<TMetaMemoItem, "Distribution_Liability", "MemDistributionLiability", Mandatory>;
-struct TDistributionLiabilityDlgSection
-    : DeclaredElement<TDistributionLiabilityDlgSection, TMetaDlgSection, TDistributionLiabilityMemoItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = Mandatory, .StandardNumber = " 6.3 ", .FormClass = "TFrmDistributionLiability"};
-};
+using TDistributionLiabilityDlgSection
+    = SingleChildDlgSection<TDistributionLiabilityMemoItem, " 6.3 ", "TFrmDistributionLiability", Mandatory>;
 
 using TCustomerOrderProcessMemoItem
     = MetaLeaf<TMetaMemoItem, "Custom_Order_Process", "MemCustomOrderProcess", MandatoryIfApplicable>;
-struct TCustomOrderProcessDlgSection
-    : DeclaredElement<TCustomOrderProcessDlgSection, TMetaDlgSection, TCustomerOrderProcessMemoItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.5 ", .FormClass = "TFrmCustomOrderProcess"};
-};
+using TCustomOrderProcessDlgSection
+    = SingleChildDlgSection<TCustomerOrderProcessMemoItem, " 6.5 ", "TFrmCustomOrderProcess", MandatoryIfApplicable>;
 
 using TTechnicalPrerequisitesMemoItem = MetaLeaf<TMetaMemoItem, "Technical_Prerequisites", "MemTechnicalPrerequisites">;
-struct TTechnicalPrerequisitesDlgSection
-    : DeclaredElement<TTechnicalPrerequisitesDlgSection, TMetaDlgSection, TTechnicalPrerequisitesMemoItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 6.6 ", .FormClass = "TFrmTechnicalPrerequisites"};
-};
+using TTechnicalPrerequisitesDlgSection
+    = SingleChildDlgSection<TTechnicalPrerequisitesMemoItem, " 6.6 ", "TFrmTechnicalPrerequisites">;
 
-struct TAvailableTimePeriodDlgSection
-    : DeclaredElement<TAvailableTimePeriodDlgSection, TMetaDlgSection, TTimeInfoSection> {
-    static constexpr MetaTraits traits{
-        .Obligation = Mandatory, .StandardNumber = " 6.7 ", .FormClass = "TFrmDistributionTimePer"};
-};
+using TAvailableTimePeriodDlgSection
+    = SingleChildDlgSection<TTimeInfoSection, " 6.7 ", "TFrmDistributionTimePer", Mandatory>;
 struct TAvailableTimePeriodSection
     : DeclaredElement<TAvailableTimePeriodSection, TMetaSection, TAvailableTimePeriodDlgSection> {
     static constexpr MetaTraits traits{.TagName = "Available_Time_Period"};

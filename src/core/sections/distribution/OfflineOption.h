@@ -9,10 +9,8 @@
 namespace tarnwick {
 
 using TOfflineMediaItem = MetaLeaf<TMetaItem, "Offline_Media", "EdtOfflineMedia", Mandatory>;
-struct TOfflineMediaDlgSection : DeclaredElement<TOfflineMediaDlgSection, TMetaDlgSection, TOfflineMediaItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.1 ", .FormClass = "TFrmOfflineMedia"};
-};
+using TOfflineMediaDlgSection
+    = SingleChildDlgSection<TOfflineMediaItem, " 6.4.2.2.2.1 ", "TFrmOfflineMedia", Mandatory>;
 
 using TRecordingDensityItem = MetaLeaf<TMetaItem, "Recording_Density", "", Mandatory>;
 struct TRecordingDensitySection : DeclaredElement<TRecordingDensitySection, TMetaSection, TRecordingDensityItem> {
@@ -25,18 +23,13 @@ struct TRecordingCapacitySection : DeclaredElement<TRecordingCapacitySection, TM
                                                    TRecordingDensityDynamicGridSection, TRecordingDensityUnitsItem> {
     static constexpr MetaTraits traits{.TagName = "Recording_Capacity", .Obligation = MandatoryIfApplicable};
 };
-struct TRecordingCapacityDlgSection
-    : DeclaredElement<TRecordingCapacityDlgSection, TMetaDlgSection, TRecordingCapacitySection> {
-    static constexpr MetaTraits traits{
-        .Obligation = MandatoryIfApplicable, .StandardNumber = " 6.4.2.2.2.2 ", .FormClass = "TFrmRecordingCapacity"};
-};
+using TRecordingCapacityDlgSection
+    = SingleChildDlgSection<TRecordingCapacitySection, " 6.4.2.2.2.2 ", "TFrmRecordingCapacity", MandatoryIfApplicable>;
 
 using TRecordingFormatItem = MetaLeaf<TMetaItem, "Recording_Format", "EdtRecordingFormat", Mandatory>;
 // One recording format, edited in its own sheet.
-struct TRecordingFormatDlgSection : DeclaredElement<TRecordingFormatDlgSection, TMetaDlgSection, TRecordingFormatItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = Mandatory, .StandardNumber = " 6.4.2.2.2.3 ", .FormClass = "TFrmRecordingFormat"};
-};
+using TRecordingFormatDlgSection
+    = SingleChildDlgSection<TRecordingFormatItem, " 6.4.2.2.2.3 ", "TFrmRecordingFormat", Mandatory>;
 
 // Each "Recording_Format" line is one record holding that format.
 class TRecordingFormatDynamicSection : public RecordListSection {
@@ -48,12 +41,9 @@ public:
 
 using TCompatibilityInformationMemoItem
     = MetaLeaf<TMetaMemoItem, "Compatibility_Information", "MemCompatability", MandatoryIfApplicable>;
-struct TCompatibilityInformationDlgSection
-    : DeclaredElement<TCompatibilityInformationDlgSection, TMetaDlgSection, TCompatibilityInformationMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = MandatoryIfApplicable,
-                                       .StandardNumber = " 6.4.2.2.2.4 ",
-                                       .FormClass = "TFrmCompatibilityInformation"};
-};
+using TCompatibilityInformationDlgSection
+    = SingleChildDlgSection<TCompatibilityInformationMemoItem, " 6.4.2.2.2.4 ", "TFrmCompatibilityInformation",
+                            MandatoryIfApplicable>;
 
 struct TOffLineOptionSection
     : DeclaredElement<TOffLineOptionSection, TMetaSection, TOfflineMediaDlgSection, TRecordingCapacityDlgSection,

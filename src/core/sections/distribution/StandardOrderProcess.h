@@ -10,27 +10,18 @@
 namespace tarnwick {
 
 using TNonDigitalFormMemoItem = MetaLeaf<TMetaMemoItem, "Non-digital_Form", "MemNonDigitalForm", Mandatory>;
-struct TNonDigitalFormDlgSection
-    : DeclaredElement<TNonDigitalFormDlgSection, TMetaDlgSection, TNonDigitalFormMemoItem> {
-    static constexpr MetaTraits traits{
-        .Obligation = Mandatory, .StandardNumber = " 6.4.1 ", .FormClass = "TFrmNonDigitalForm"};
-};
+using TNonDigitalFormDlgSection
+    = SingleChildDlgSection<TNonDigitalFormMemoItem, " 6.4.1 ", "TFrmNonDigitalForm", Mandatory>;
 
 using TFeesMemoItem = MetaLeaf<TMetaMemoItem, "Fees", "MemFees", Mandatory>;
-struct TFeesDlgSection : DeclaredElement<TFeesDlgSection, TMetaDlgSection, TFeesMemoItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory, .StandardNumber = " 6.4.3 ", .FormClass = "TFrmFees"};
-};
+using TFeesDlgSection = SingleChildDlgSection<TFeesMemoItem, " 6.4.3 ", "TFrmFees", Mandatory>;
 
 using TOrderingInstructionsMemoItem = MetaLeaf<TMetaMemoItem, "Ordering_Instructions", "MemOrderingInstructions">;
-struct TOrderingInstructionsDlgSection
-    : DeclaredElement<TOrderingInstructionsDlgSection, TMetaDlgSection, TOrderingInstructionsMemoItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 6.4.4 ", .FormClass = "TFrmOrderingInstructions"};
-};
+using TOrderingInstructionsDlgSection
+    = SingleChildDlgSection<TOrderingInstructionsMemoItem, " 6.4.4 ", "TFrmOrderingInstructions">;
 
 using TTurnaroundMemoItem = MetaLeaf<TMetaMemoItem, "Turnaround", "MemTurnaround">;
-struct TTurnaroundDlgSection : DeclaredElement<TTurnaroundDlgSection, TMetaDlgSection, TTurnaroundMemoItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 6.4.5 ", .FormClass = "TFrmTurnaround"};
-};
+using TTurnaroundDlgSection = SingleChildDlgSection<TTurnaroundMemoItem, " 6.4.5 ", "TFrmTurnaround">;
 
 // One digital form: its format and the ways it is transferred.
 struct TDigitalFormRecordSection

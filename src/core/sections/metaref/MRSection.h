@@ -36,19 +36,13 @@ struct TMRStdsDlg : DeclaredElement<TMRStdsDlg, TMetaDlgSection, TStandardNameIt
 };
 
 using TMRTimeConventionItem = MetaLeaf<TMetaItem, "Metadata_Time_Convention", "CmbTimeConvention", Mandatory>;
-struct TMRTimeConventionDlg : DeclaredElement<TMRTimeConventionDlg, TMetaDlgSection, TMRTimeConventionItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 7.7 ", .FormClass = "TFrmTimeConvention"};
-};
+using TMRTimeConventionDlg = SingleChildDlgSection<TMRTimeConventionItem, " 7.7 ", "TFrmTimeConvention">;
 
 using TMRAConstraintItem = MetaLeaf<TMetaMemoItem, "Metadata_Access_Constraints", "MemAConstraint", Mandatory>;
-struct TMRAConstraintDlg : DeclaredElement<TMRAConstraintDlg, TMetaDlgSection, TMRAConstraintItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 7.8 ", .FormClass = "TFrmAConstraints"};
-};
+using TMRAConstraintDlg = SingleChildDlgSection<TMRAConstraintItem, " 7.8 ", "TFrmAConstraints">;
 
 using TMRUConstraintItem = MetaLeaf<TMetaMemoItem, "Metadata_Use_Constraints", "MemUConstraint", Mandatory>;
-struct TMRUConstraintDlg : DeclaredElement<TMRUConstraintDlg, TMetaDlgSection, TMRUConstraintItem> {
-    static constexpr MetaTraits traits{.StandardNumber = " 7.9 ", .FormClass = "TFrmUConstraints"};
-};
+using TMRUConstraintDlg = SingleChildDlgSection<TMRUConstraintItem, " 7.9 ", "TFrmUConstraints">;
 
 using TMRSecurityHandlingDescriptionItem
     = MetaLeaf<TMetaMemoItem, "Metadata_Security_Handling_Description", "MemSecurityDescript", Mandatory>;
@@ -62,8 +56,6 @@ struct TMRSecurityInformation
                       TMRSecurityClassificationItem, TMRSecurityClassificationSystemItem> {
     static constexpr MetaTraits traits{.TagName = "Metadata_Security_Information"};
 };
-struct TMRSecurityDlg : DeclaredElement<TMRSecurityDlg, TMetaDlgSection, TMRSecurityInformation> {
-    static constexpr MetaTraits traits{.StandardNumber = " 7.10 ", .FormClass = "TFrmSecurity"};
-};
+using TMRSecurityDlg = SingleChildDlgSection<TMRSecurityInformation, " 7.10 ", "TFrmSecurity">;
 
 } // namespace tarnwick

@@ -10,17 +10,6 @@ const char *stateName(TFillState state)
     return state == fsComplete ? "complete" : state == fsPartial ? "partial" : "empty";
 }
 
-// Lines of one standard order process, read below a distributor.
-using Lines = std::vector<std::string>;
-
-std::string processText(const Lines &lines)
-{
-    std::string text = crlf({"Distribution_Information:", "\tDistributor:", "\tStandard_Order_Process:"});
-    for (const auto &line : lines)
-        text += "\t\t" + line + "\r\n";
-    return text;
-}
-
 const Lines completeDigitalForm{
     "Digital_Form:",
     "\tDigital_Transfer_Information:",

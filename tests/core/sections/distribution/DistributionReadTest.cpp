@@ -172,17 +172,14 @@ TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
 
 TEST(DistributionRead, RecordingDensitiesAreRowsAndCompleteTheCapacityWithTheirUnits)
 {
-    DistributionProject p(crlf({
-        "Distribution_Information:",
-        "\tDistributor:",
-        "\tStandard_Order_Process:",
-        "\t\tDigital_Form:",
-        "\t\t\tDigital_Transfer_Option:",
-        "\t\t\t\tOffline_Option:",
-        "\t\t\t\t\tRecording_Capacity:",
-        "\t\t\t\t\t\tRecording_Density: 1600",
-        "\t\t\t\t\t\tRecording_Density: 6250",
-        "\t\t\t\t\t\tRecording_Density_Units: bpi",
+    DistributionProject p(processText({
+        "Digital_Form:",
+        "\tDigital_Transfer_Option:",
+        "\t\tOffline_Option:",
+        "\t\t\tRecording_Capacity:",
+        "\t\t\t\tRecording_Density: 1600",
+        "\t\t\t\tRecording_Density: 6250",
+        "\t\t\t\tRecording_Density_Units: bpi",
     }));
     auto &capacity = *p.record(0).FindByName("CtrlGridRecordingDensity")->Parent();
     auto &densities = static_cast<TMetaSection &>(*capacity.Children.Items(0));
@@ -193,14 +190,11 @@ TEST(DistributionRead, RecordingDensitiesAreRowsAndCompleteTheCapacityWithTheirU
 
 TEST(DistributionRead, OptionTagsReadInAnyLetterCaseAndAreWrittenAsTheStandardSpellsThem)
 {
-    DistributionProject p(crlf({
-        "Distribution_Information:",
-        "\tDistributor:",
-        "\tStandard_Order_Process:",
-        "\t\tDigital_Form:",
-        "\t\t\tDigital_Transfer_Option:",
-        "\t\t\t\tOFFLINE_OPTION:",
-        "\t\t\t\t\tOffline_Media: CD-ROM",
+    DistributionProject p(processText({
+        "Digital_Form:",
+        "\tDigital_Transfer_Option:",
+        "\t\tOFFLINE_OPTION:",
+        "\t\t\tOffline_Media: CD-ROM",
     }));
     EXPECT_EQ(itemValue(p.record(0), "EdtOfflineMedia"), "CD-ROM");
     EXPECT_NE(p.sectionText(false).find("\t\t\t\tOffline_Option:\r\n\t\t\t\t\tOffline_Media: CD-ROM\r\n"),
@@ -225,11 +219,10 @@ TEST(DistributionRead, FormatVersionReadChoosesTheVersionThatHoldsData)
         {{"Format_Version_Number:", "Format_Specification: ISO 8211"}, true, true},
     };
     for (const auto &c : cases) {
-        std::string text = crlf({"Distribution_Information:", "\tDistributor:", "\tStandard_Order_Process:",
-                                 "\t\tDigital_Form:", "\t\t\tDigital_Transfer_Information:"});
+        Lines lines{"Digital_Form:", "\tDigital_Transfer_Information:"};
         for (const auto &line : c.lines)
-            text += "\t\t\t\t" + line + "\r\n";
-        DistributionProject p(text);
+            lines.push_back("\t\t" + line);
+        DistributionProject p(processText(lines));
         const std::string context = c.lines.empty() ? "no version" : c.lines.front();
         EXPECT_EQ(p.record(0).FindByName("EdtFormatVersionNumber")->Active, c.numberActive) << context;
         EXPECT_EQ(p.record(0).FindByName("EdtFormatVersionDate")->Active, c.dateActive) << context;

@@ -69,6 +69,18 @@ struct DistributionProject {
     }
 };
 
+using Lines = std::vector<std::string>;
+
+// Metadata text of one standard order process below a distributor; `lines`
+// stand two TABs in, where the process's own elements do.
+inline std::string processText(const Lines &lines)
+{
+    std::string text = crlf({"Distribution_Information:", "\tDistributor:", "\tStandard_Order_Process:"});
+    for (const auto &line : lines)
+        text += "\t\t" + line + "\r\n";
+    return text;
+}
+
 // One line per node below `node`: indentation by depth, text, image and,
 // for alternatives, the radio mark, so that whole subtrees compare at once.
 inline void outline(const SectionNode &node, int depth, std::vector<std::string> &lines)

@@ -122,48 +122,35 @@ TEST(MetadataReference, FixtureIsAFixedPointAndBuildsAsExpected)
     EXPECT_EQ(ReferenceProject(metadataReferenceBuildText).write(true), metadataReferenceBuildText);
 }
 
+// Just what the section needs to be complete.
+const std::string dateContactAndStandard = crlf({
+    "Metadata_Reference_Information:",
+    "\tMetadata_Date: 19970115",
+    "\tMetadata_Contact:",
+    "\t\tContact_Information:",
+    "\t\t\tContact_Person_Primary:",
+    "\t\t\t\tContact_Person: J. Smith",
+    "\t\t\tContact_Address:",
+    "\t\t\t\tAddress_Type: mailing address",
+    "\t\t\t\tCity: Reston",
+    "\t\t\t\tState_or_Province: VA",
+    "\t\t\t\tPostal_Code: 22092",
+    "\t\t\tContact_Voice_Telephone: 703 555 0100",
+    "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
+    "\tMetadata_Standard_Version: 19940608",
+});
+
 TEST(MetadataReference, DateContactAndStandardMakeTheSectionComplete)
 {
-    ReferenceProject p(crlf({
-        "Metadata_Reference_Information:",
-        "\tMetadata_Date: 19970115",
-        "\tMetadata_Contact:",
-        "\t\tContact_Information:",
-        "\t\t\tContact_Person_Primary:",
-        "\t\t\t\tContact_Person: J. Smith",
-        "\t\t\tContact_Address:",
-        "\t\t\t\tAddress_Type: mailing address",
-        "\t\t\t\tCity: Reston",
-        "\t\t\t\tState_or_Province: VA",
-        "\t\t\t\tPostal_Code: 22092",
-        "\t\t\tContact_Voice_Telephone: 703 555 0100",
-        "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
-        "\tMetadata_Standard_Version: 19940608",
-        // Only part of the security information: left out of the build.
-        "\tMetadata_Security_Information:",
-        "\t\tMetadata_Security_Classification: Unclassified",
-    }));
+    // Only part of the security information: it stays out of the build.
+    ReferenceProject p(
+        dateContactAndStandard
+        + crlf({"\tMetadata_Security_Information:", "\t\tMetadata_Security_Classification: Unclassified"}));
     EXPECT_EQ(p.section().FillState, fsComplete);
     EXPECT_EQ(p.node("Security").Data->FillState, fsPartial);
+    EXPECT_EQ(p.write(true), dateContactAndStandard);
     // The identification section is still empty.
     EXPECT_FALSE(p.project.buildMetadataEnabled());
-    EXPECT_EQ(p.write(true),
-              crlf({
-                  "Metadata_Reference_Information:",
-                  "\tMetadata_Date: 19970115",
-                  "\tMetadata_Contact:",
-                  "\t\tContact_Information:",
-                  "\t\t\tContact_Person_Primary:",
-                  "\t\t\t\tContact_Person: J. Smith",
-                  "\t\t\tContact_Address:",
-                  "\t\t\t\tAddress_Type: mailing address",
-                  "\t\t\t\tCity: Reston",
-                  "\t\t\t\tState_or_Province: VA",
-                  "\t\t\t\tPostal_Code: 22092",
-                  "\t\t\tContact_Voice_Telephone: 703 555 0100",
-                  "\tMetadata_Standard_Name: FGDC Content Standards for Digital Geospatial Metadata",
-                  "\tMetadata_Standard_Version: 19940608",
-              }));
 }
 
 TEST(MetadataReference, NodesOpenTheSheetsOfTheirElements)
