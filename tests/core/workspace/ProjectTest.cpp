@@ -1,4 +1,5 @@
 #include "ElementBuilders.h"
+#include "sections/metaref/MetadataReferenceFixture.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
 
@@ -18,16 +19,15 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// Leaves the identification and metadata reference sections one mandatory
-// item each, so that filling both makes the project buildable.
+// Leaves the identification section one mandatory item and reads a complete
+// metadata reference section, so that filling the item makes the project
+// buildable.
 void completeMandatorySections(Project &project)
 {
-    for (int index : {0, 6}) {
-        for (const auto &child : sectionAt(project, index).Children)
-            child->Obligation = Optional;
-    }
+    for (const auto &child : sectionAt(project, 0).Children)
+        child->Obligation = Optional;
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
-    item(sectionAt(project, 6).Children, "Metadata_Date", "19970115", Mandatory);
+    ReadMetadataText(project.Sections(), metadataReferenceProjectText);
     project.UpdateFillStates();
 }
 
@@ -75,8 +75,7 @@ TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
 
     TemporaryFolder folder;
     ASSERT_TRUE(project.BuildMetadataFile(folder.path("out.met")));
-    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads",
-                                            "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads"}) + metadataReferenceBuildText);
 }
 
 TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
@@ -88,7 +87,7 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
 
     folder.write("New Project.MR", "old content");
     ASSERT_TRUE(project.BuildSection(*tree.findTopLevel("Metadata Reference")));
-    EXPECT_EQ(folder.read("New Project.MR"), crlf({"Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    EXPECT_EQ(folder.read("New Project.MR"), metadataReferenceBuildText);
 
     SectionNode &child = tree.findTopLevel("Identification")->addChild("Citation", NodeImage::Key);
     child.Data = project.Sections().Items(0);
