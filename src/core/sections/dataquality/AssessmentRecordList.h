@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/MetaSection.h"
+#include "model/Text.h"
+
+namespace tarnwick {
+
+// The quantitative assessments of an accuracy report, entered in the
+// report sheet's grid. Every record tag read opens a new record, so the
+// records come back in file order; the value and explanation lines that
+// follow are routed into it.
+template <class Record>
+class AssessmentRecordList : public TMetaDynamicSection {
+public:
+    AssessmentRecordList()
+        : TMetaDynamicSection({.ControlName = "ControlGridAssesmentRecords"})
+    {
+    }
+
+    TMetaDObject *FindByLine(std::string_view line) override
+    {
+        // Record tags are matched with their exact letter case.
+        return LineKey(line) == Record::Tag ? AddRecord() : nullptr;
+    }
+
+    TMetaDObject *AddRecord(TMetaClass = nullptr) override { return &Children.template Add<Record>(); }
+};
+
+} // namespace tarnwick

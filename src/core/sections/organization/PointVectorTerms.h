@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/MetaItem.h"
+#include "model/MetaSection.h"
+
+namespace tarnwick {
+
+// The point and vector object types of one description (SDTS or VPF), each
+// with its count, entered row by row in the sheet's grid.
+//
+// The standard puts every type and count pair under a heading of its own,
+// which is the record's tag: the list writes no heading itself, and a
+// heading read opens a record. Files that list all pairs under one heading
+// read alike, because a type line opens the next record itself once the last
+// record has a type.
+class ObjectCountList : public TMetaDynamicGridSection {
+public:
+    TMetaDObject *FindByLine(std::string_view line) override;
+    TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
+
+protected:
+    ObjectCountList(const MetaTraits &traits, TMetaClass recordClass, std::string_view recordTag,
+                    std::string_view typeTag);
+
+private:
+    TMetaClass m_recordClass;
+    std::string_view m_recordTag;
+    std::string_view m_typeTag;
+};
+
+inline constexpr std::string_view pointAndVectorObjectCountTag = "Point_and_Vector_Object_Count";
+
+class TSDTSPointandVectorObjectTypeItem : public TMetaItem {
+public:
+    static constexpr std::string_view Tag = "SDTS_Point_and_Vector_Object_Type";
+    TSDTSPointandVectorObjectTypeItem()
+        : TMetaItem({.TagName = Tag, .Obligation = Mandatory})
+    {
+    }
+};
+
+class TSDTSPointandVectorObjectCountItem : public TMetaItem {
+public:
+    TSDTSPointandVectorObjectCountItem()
+        : TMetaItem({.TagName = pointAndVectorObjectCountTag})
+    {
+    }
+};
+
+class TSDTSTermsDescriptionRecordSection : public TMetaSection {
+public:
+    static constexpr std::string_view Tag = "SDTS_Terms_Description";
+    TSDTSTermsDescriptionRecordSection();
+};
+
+class TSDTSTermsDescriptionDynamicGridSection : public ObjectCountList {
+public:
+    TSDTSTermsDescriptionDynamicGridSection();
+};
+
+class TVPFPointandVectorObjectTypeItem : public TMetaItem {
+public:
+    static constexpr std::string_view Tag = "VPF_Point_and_Vector_Object_Type";
+    TVPFPointandVectorObjectTypeItem()
+        : TMetaItem({.TagName = Tag, .Obligation = Mandatory})
+    {
+    }
+};
+
+class TVPFPointandVectorObjectCountItem : public TMetaItem {
+public:
+    TVPFPointandVectorObjectCountItem()
+        : TMetaItem({.TagName = pointAndVectorObjectCountTag})
+    {
+    }
+};
+
+class TVPFTermsDescriptionRecordSection : public TMetaSection {
+public:
+    static constexpr std::string_view Tag = "VPF_Point_and_Vector_Object_Information";
+    TVPFTermsDescriptionRecordSection();
+};
+
+class TVPFTermsDescriptionDynamicGridSection : public ObjectCountList {
+public:
+    TVPFTermsDescriptionDynamicGridSection();
+};
+
+// The sheet offers "0" to "3" and "none"; other stored values load as "none".
+class TVPFTopologyLevelItem : public TMetaItem {
+public:
+    TVPFTopologyLevelItem()
+        : TMetaItem({.TagName = "VPF_Topology_Level", .ControlName = "CmbTopology", .Obligation = Mandatory})
+    {
+    }
+};
+
+class TVPFTermsDescriptionSection : public TMetaSection {
+public:
+    static constexpr std::string_view Tag = "VPF_Terms_Description";
+    TVPFTermsDescriptionSection();
+};
+
+} // namespace tarnwick
