@@ -2,36 +2,18 @@
 
 #include "AssessmentRecordList.h"
 #include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
 // Attribute accuracy (2.1): a report and its quantitative assessments.
 
-class TAttributeAccuracyReportItem : public TMetaMemoItem {
-public:
-    TAttributeAccuracyReportItem()
-        : TMetaMemoItem({.TagName = "Attribute_Accuracy_Report", .ControlName = "MemAttributeAccuracyReport",
-                         .Obligation = Mandatory})
-    {
-    }
-};
+using TAttributeAccuracyReportItem =
+    MetaLeaf<TMetaMemoItem, "Attribute_Accuracy_Report", "MemAttributeAccuracyReport", Mandatory>;
 
 // The grid reaches the value and explanation by column, not by control name.
-class TAttributeAccuracyValueItem : public TMetaItem {
-public:
-    TAttributeAccuracyValueItem()
-        : TMetaItem({.TagName = "Attribute_Accuracy_Value", .Obligation = Mandatory})
-    {
-    }
-};
-
-class TAttributeAccuracyExplanationItem : public TMetaItem {
-public:
-    TAttributeAccuracyExplanationItem()
-        : TMetaItem({.TagName = "Attribute_Accuracy_Explanation", .Obligation = Mandatory})
-    {
-    }
-};
+using TAttributeAccuracyValueItem = MetaLeaf<TMetaItem, "Attribute_Accuracy_Value", "", Mandatory>;
+using TAttributeAccuracyExplanationItem = MetaLeaf<TMetaItem, "Attribute_Accuracy_Explanation", "", Mandatory>;
 
 class TAssesmentRecordSection : public TMetaSection {
 public:
@@ -50,28 +32,15 @@ public:
 // Logical consistency (2.2) and completeness (2.3): one report each, written
 // directly under the data quality heading.
 
-class TLogicalConsistencyReportItem : public TMetaMemoItem {
-public:
-    TLogicalConsistencyReportItem()
-        : TMetaMemoItem({.TagName = "Logical_Consistency_Report", .ControlName = "MemLogicalConsistencyReport",
-                         .Obligation = Mandatory})
-    {
-    }
-};
+using TLogicalConsistencyReportItem =
+    MetaLeaf<TMetaMemoItem, "Logical_Consistency_Report", "MemLogicalConsistencyReport", Mandatory>;
 
 class TLogicalConsistencyReportDlgSection : public TMetaDlgSection {
 public:
     TLogicalConsistencyReportDlgSection();
 };
 
-class TCompletenessReportItem : public TMetaMemoItem {
-public:
-    TCompletenessReportItem()
-        : TMetaMemoItem({.TagName = "Completeness_Report", .ControlName = "MemCompletenessReport",
-                         .Obligation = Mandatory})
-    {
-    }
-};
+using TCompletenessReportItem = MetaLeaf<TMetaMemoItem, "Completeness_Report", "MemCompletenessReport", Mandatory>;
 
 class TCompletenessReportDlgSection : public TMetaDlgSection {
 public:
@@ -80,14 +49,7 @@ public:
 
 // Cloud cover (2.6): stored as typed, though the standard asks for 0 to 100
 // or "Unknown".
-
-class TCloudCoverItem : public TMetaItem {
-public:
-    TCloudCoverItem()
-        : TMetaItem({.TagName = "Cloud_Cover", .ControlName = "EdtCloudCover"})
-    {
-    }
-};
+using TCloudCoverItem = MetaLeaf<TMetaItem, "Cloud_Cover", "EdtCloudCover">;
 
 class TCloudCoverDlgSection : public TMetaDlgSection {
 public:

@@ -29,6 +29,7 @@ const SectionTreeRows &dataQualityTreeRows()
          .create = metaClassOf<TSourceInformationDynamicSection>, .isTreeNode = true},
         {.depth = 3, .text = "Source Information 1", .image = RecordDots,
          .create = metaClassOf<TSourceInformationRecordSection>, .isFirstRecord = true},
+        {.depth = 4, .text = "Source Citation", .image = Key, .childPath = {0, 0}},
         {.depth = 4, .text = "Source Scale Denominator", .image = KeyQuestion, .childPath = {1}},
         {.depth = 4, .text = "Type of Source Media", .image = Key, .childPath = {2}},
         {.depth = 4, .text = "Source Time Period of Content", .image = Key, .childPath = {3, 0}},
@@ -42,6 +43,7 @@ const SectionTreeRows &dataQualityTreeRows()
         {.depth = 4, .text = "Source Used Citation Abbreviation", .image = Question, .childPath = {1}},
         {.depth = 4, .text = "Process Date", .image = Key, .childPath = {2}},
         {.depth = 4, .text = "Source Produced Citation Abbreviation", .image = Question, .childPath = {3}},
+        {.depth = 4, .text = "Process Contact", .image = Question, .childPath = {4, 0}},
         {.depth = 1, .text = "Cloud Cover", .image = Question, .create = metaClassOf<TCloudCoverDlgSection>},
     };
     return rows;

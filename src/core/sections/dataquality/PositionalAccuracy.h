@@ -2,6 +2,7 @@
 
 #include "AssessmentRecordList.h"
 #include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
@@ -9,30 +10,12 @@ namespace tarnwick {
 // quantitative assessments. Both report sheets derive from the attribute
 // accuracy sheet, hence the shared control names.
 
-class THorizontalPositionalAccuracyReportItem : public TMetaMemoItem {
-public:
-    THorizontalPositionalAccuracyReportItem()
-        : TMetaMemoItem({.TagName = "Horizontal_Positional_Accuracy_Report",
-                         .ControlName = "MemAttributeAccuracyReport", .Obligation = Mandatory})
-    {
-    }
-};
-
-class THorizontalPositionalAccuracyValueItem : public TMetaItem {
-public:
-    THorizontalPositionalAccuracyValueItem()
-        : TMetaItem({.TagName = "Horizontal_Positional_Accuracy_Value", .Obligation = Mandatory})
-    {
-    }
-};
-
-class THorizontalPositionalAccuracyExplanationItem : public TMetaItem {
-public:
-    THorizontalPositionalAccuracyExplanationItem()
-        : TMetaItem({.TagName = "Horizontal_Positional_Accuracy_Explanation", .Obligation = Mandatory})
-    {
-    }
-};
+using THorizontalPositionalAccuracyReportItem =
+    MetaLeaf<TMetaMemoItem, "Horizontal_Positional_Accuracy_Report", "MemAttributeAccuracyReport", Mandatory>;
+using THorizontalPositionalAccuracyValueItem =
+    MetaLeaf<TMetaItem, "Horizontal_Positional_Accuracy_Value", "", Mandatory>;
+using THorizontalPositionalAccuracyExplanationItem =
+    MetaLeaf<TMetaItem, "Horizontal_Positional_Accuracy_Explanation", "", Mandatory>;
 
 class THorizontalPositionalAssesmentRecordSection : public TMetaSection {
 public:
@@ -49,30 +32,11 @@ public:
     THorizontalPositionalAccuracyDlgSection();
 };
 
-class TVerticalPositionalAccuracyReportItem : public TMetaMemoItem {
-public:
-    TVerticalPositionalAccuracyReportItem()
-        : TMetaMemoItem({.TagName = "Vertical_Positional_Accuracy_Report",
-                         .ControlName = "MemAttributeAccuracyReport", .Obligation = Mandatory})
-    {
-    }
-};
-
-class TVerticalPositionalAccuracyValueItem : public TMetaItem {
-public:
-    TVerticalPositionalAccuracyValueItem()
-        : TMetaItem({.TagName = "Vertical_Positional_Accuracy_Value", .Obligation = Mandatory})
-    {
-    }
-};
-
-class TVerticalPositionalAccuracyExplanationItem : public TMetaItem {
-public:
-    TVerticalPositionalAccuracyExplanationItem()
-        : TMetaItem({.TagName = "Vertical_Positional_Accuracy_Explanation", .Obligation = Mandatory})
-    {
-    }
-};
+using TVerticalPositionalAccuracyReportItem =
+    MetaLeaf<TMetaMemoItem, "Vertical_Positional_Accuracy_Report", "MemAttributeAccuracyReport", Mandatory>;
+using TVerticalPositionalAccuracyValueItem = MetaLeaf<TMetaItem, "Vertical_Positional_Accuracy_Value", "", Mandatory>;
+using TVerticalPositionalAccuracyExplanationItem =
+    MetaLeaf<TMetaItem, "Vertical_Positional_Accuracy_Explanation", "", Mandatory>;
 
 class TVerticalPositionalAssesmentRecordSection : public TMetaSection {
 public:

@@ -37,9 +37,16 @@ TSourceProducedCitationAbbreviationDlgSection::TSourceProducedCitationAbbreviati
     Children.Add<TSourceProducedCitationAbbreviationDynamicGridSection>();
 }
 
+TProcessContactDlgSection::TProcessContactDlgSection()
+{
+    Obligation = Optional;
+    StandardNumber = " 2.5.2.6 ";
+}
+
 TProcessContactSection::TProcessContactSection()
     : TMetaSection({.TagName = "Process_Contact"})
 {
+    Children.Add<TProcessContactDlgSection>();
 }
 
 TProcessStepRecordSection::TProcessStepRecordSection()

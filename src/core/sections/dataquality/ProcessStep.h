@@ -1,20 +1,14 @@
 #pragma once
 
 #include "model/MetaItem.h"
-#include "model/MetaSection.h"
+#include "model/MetaLeaf.h"
+#include "sections/identification/Contact.h"
 
 namespace tarnwick {
 
 // One process step of the lineage (2.5.2) and its parts.
 
-class TProcessDescriptionItem : public TMetaMemoItem {
-public:
-    TProcessDescriptionItem()
-        : TMetaMemoItem({.TagName = "Process_Description", .ControlName = "MemProcessDescription",
-                         .Obligation = Mandatory})
-    {
-    }
-};
+using TProcessDescriptionItem = MetaLeaf<TMetaMemoItem, "Process_Description", "MemProcessDescription", Mandatory>;
 
 class TProcessDescriptionDlgSection : public TMetaDlgSection {
 public:
@@ -24,7 +18,7 @@ public:
 // The abbreviations of the sources a step used or produced, one per row of
 // the sheet's grid. Each line read adds one record holding its value, and
 // the list stays the open element for the next line.
-template <class Record, class Item>
+template <class Record, FixedText ItemTag>
 class CitationAbbreviationList : public TMetaDynamicGridSection {
 public:
     CitationAbbreviationList()
@@ -32,18 +26,12 @@ public:
     {
     }
 
-    TMetaDObject *FindByLine(std::string_view line) override { return readValueRecord(line, Item::Tag); }
+    TMetaDObject *FindByLine(std::string_view line) override { return readValueRecord(line, ItemTag.view()); }
     TMetaDObject *AddRecord(TMetaClass = nullptr) override { return &Children.template Add<Record>(); }
 };
 
-class TSourceUsedCitationAbbreviationItem : public TMetaItem {
-public:
-    static constexpr std::string_view Tag = "Source_Used_Citation_Abbreviation";
-    TSourceUsedCitationAbbreviationItem()
-        : TMetaItem({.TagName = Tag})
-    {
-    }
-};
+inline constexpr FixedText sourceUsedCitationAbbreviationTag = "Source_Used_Citation_Abbreviation";
+using TSourceUsedCitationAbbreviationItem = MetaLeaf<TMetaItem, sourceUsedCitationAbbreviationTag>;
 
 class TSourceUsedCitationAbbreviationSection : public TMetaSection {
 public:
@@ -51,7 +39,7 @@ public:
 };
 
 class TSourceUsedCitationAbbreviationDynamicGridSection
-    : public CitationAbbreviationList<TSourceUsedCitationAbbreviationSection, TSourceUsedCitationAbbreviationItem> {
+    : public CitationAbbreviationList<TSourceUsedCitationAbbreviationSection, sourceUsedCitationAbbreviationTag> {
 };
 
 class TSourceUsedCitationAbbreviationDlgSection : public TMetaDlgSection {
@@ -60,35 +48,16 @@ public:
 };
 
 // "Unknown" and "Not complete" stand where the standard allows them.
-class TDateItem : public TMetaItem {
-public:
-    TDateItem()
-        : TMetaItem({.TagName = "Process_Date", .ControlName = "EdtProcessDate", .Obligation = Mandatory})
-    {
-    }
-};
-
-class TTimeItem : public TMetaItem {
-public:
-    TTimeItem()
-        : TMetaItem({.TagName = "Process_Time", .ControlName = "EdtProcessTime"})
-    {
-    }
-};
+using TDateItem = MetaLeaf<TMetaItem, "Process_Date", "EdtProcessDate", Mandatory>;
+using TTimeItem = MetaLeaf<TMetaItem, "Process_Time", "EdtProcessTime">;
 
 class TDateTimeDlgSection : public TMetaDlgSection {
 public:
     TDateTimeDlgSection();
 };
 
-class TSourceProducedCitationAbbreviationItem : public TMetaItem {
-public:
-    static constexpr std::string_view Tag = "Source_Produced_Citation_Abbreviation";
-    TSourceProducedCitationAbbreviationItem()
-        : TMetaItem({.TagName = Tag})
-    {
-    }
-};
+inline constexpr FixedText sourceProducedCitationAbbreviationTag = "Source_Produced_Citation_Abbreviation";
+using TSourceProducedCitationAbbreviationItem = MetaLeaf<TMetaItem, sourceProducedCitationAbbreviationTag>;
 
 class TSourceProducedCitationAbbreviationSection : public TMetaSection {
 public:
@@ -97,12 +66,18 @@ public:
 
 class TSourceProducedCitationAbbreviationDynamicGridSection
     : public CitationAbbreviationList<TSourceProducedCitationAbbreviationSection,
-                                      TSourceProducedCitationAbbreviationItem> {
+                                      sourceProducedCitationAbbreviationTag> {
 };
 
 class TSourceProducedCitationAbbreviationDlgSection : public TMetaDlgSection {
 public:
     TSourceProducedCitationAbbreviationDlgSection();
+};
+
+// The step's contact is optional, unlike the other users' contacts.
+class TProcessContactDlgSection : public TContactInfoDlg {
+public:
+    TProcessContactDlgSection();
 };
 
 class TProcessContactSection : public TMetaSection {

@@ -1,10 +1,20 @@
 #include "SourceInformation.h"
 
+#include "sections/identification/TimePeriod.h"
+
 namespace tarnwick {
+
+TDataQualitySourceCitationDlgSection::TDataQualitySourceCitationDlgSection()
+    : TCitationInfoDlg("TFrmIDCitation")
+{
+    StandardNumber = " 2.5.1.1 ";
+    Children.Add<TLargerWorksSection>();
+}
 
 TDataQualitySourceCitationSection::TDataQualitySourceCitationSection()
     : TMetaSection({.TagName = "Source_Citation"})
 {
+    Children.Add<TDataQualitySourceCitationDlgSection>();
 }
 
 TSourceScaleDenominatorDlgSection::TSourceScaleDenominatorDlgSection()
@@ -23,6 +33,7 @@ TTypeSourceMediaDlgSection::TTypeSourceMediaDlgSection()
 TSourceTimePeriodofContentDlgSection::TSourceTimePeriodofContentDlgSection()
     : TMetaDlgSection({.Obligation = Mandatory, .StandardNumber = " 2.5.1.4 ", .FormClass = "TFrmTimePeriod"})
 {
+    Children.Add<TTimeInfoSection>();
     Children.Add<TCurrentnessRefItem>();
 }
 

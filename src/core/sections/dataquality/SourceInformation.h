@@ -1,39 +1,34 @@
 #pragma once
 
 #include "model/MetaItem.h"
-#include "model/MetaSection.h"
+#include "model/MetaLeaf.h"
+#include "sections/identification/Citation.h"
 
 namespace tarnwick {
 
 // One source of the lineage (2.5.1) and its parts, each edited in its own sheet.
 
-// The source's citation, the identification citation with a larger work.
+// The source's citation: the data set citation's subtree and sheet, larger
+// work included.
+class TDataQualitySourceCitationDlgSection : public TCitationInfoDlg {
+public:
+    TDataQualitySourceCitationDlgSection();
+};
+
 class TDataQualitySourceCitationSection : public TMetaSection {
 public:
     TDataQualitySourceCitationSection();
 };
 
-class TSourceScaleDenominatorItem : public TMetaItem {
-public:
-    TSourceScaleDenominatorItem()
-        : TMetaItem({.TagName = "Source_Scale_Denominator", .ControlName = "EdtSourceScaleDenominator",
-                     .Obligation = MandatoryIfApplicable})
-    {
-    }
-};
+using TSourceScaleDenominatorItem =
+    MetaLeaf<TMetaItem, "Source_Scale_Denominator", "EdtSourceScaleDenominator", MandatoryIfApplicable>;
 
 class TSourceScaleDenominatorDlgSection : public TMetaDlgSection {
 public:
     TSourceScaleDenominatorDlgSection();
 };
 
-class TTypeSourceMediaItem : public TMetaItem {
-public:
-    TTypeSourceMediaItem()
-        : TMetaItem({.TagName = "Type_of_Source_Media", .ControlName = "EdtTypeSourceMedia", .Obligation = Mandatory})
-    {
-    }
-};
+using TTypeSourceMediaItem = MetaLeaf<TMetaItem, "Type_of_Source_Media", "EdtTypeSourceMedia", Mandatory>;
 
 class TTypeSourceMediaDlgSection : public TMetaDlgSection {
 public:
@@ -41,18 +36,13 @@ public:
 };
 
 // The source's time period of content with its currentness reference; the
-// time period sheet serves it as it serves the data set's own.
+// time period sheet serves it as it serves the data set's own, through the
+// same control name.
 class TSourceTimePeriodofContentDlgSection : public TMetaDlgSection {
 public:
     // Not the data set's currentness item: this one writes the source's tag.
-    class TCurrentnessRefItem : public TMetaItem {
-    public:
-        TCurrentnessRefItem()
-            : TMetaItem({.TagName = "Source_Currentness_Reference", .ControlName = "EdtCurrentness",
-                         .Obligation = Mandatory})
-        {
-        }
-    };
+    using TCurrentnessRefItem =
+        MetaLeaf<TMetaItem, "Source_Currentness_Reference", "EdtCurrentness", Mandatory>;
 
     TSourceTimePeriodofContentDlgSection();
 };
@@ -62,28 +52,15 @@ public:
     TSourceTimePeriodofContentSection();
 };
 
-class TSourceCitationAbbreviationItem : public TMetaItem {
-public:
-    TSourceCitationAbbreviationItem()
-        : TMetaItem({.TagName = "Source_Citation_Abbreviation", .ControlName = "EdtSourceCitationAbbreviation",
-                     .Obligation = Mandatory})
-    {
-    }
-};
+using TSourceCitationAbbreviationItem =
+    MetaLeaf<TMetaItem, "Source_Citation_Abbreviation", "EdtSourceCitationAbbreviation", Mandatory>;
 
 class TSourceCitationAbbreviationDlgSection : public TMetaDlgSection {
 public:
     TSourceCitationAbbreviationDlgSection();
 };
 
-class TSourceContributionItem : public TMetaMemoItem {
-public:
-    TSourceContributionItem()
-        : TMetaMemoItem({.TagName = "Source_Contribution", .ControlName = "MemSourceContribution",
-                         .Obligation = Mandatory})
-    {
-    }
-};
+using TSourceContributionItem = MetaLeaf<TMetaMemoItem, "Source_Contribution", "MemSourceContribution", Mandatory>;
 
 class TSourceContributionDlgSection : public TMetaDlgSection {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 #include "model/MetaSection.h"
 
 namespace tarnwick {
@@ -14,14 +15,8 @@ class TVPFTermsDescriptionSection;
 // chosen one is Active, the other keeps its content but is not written.
 
 // "Point", "Vector" or "Raster".
-class TDirectSpacialReferenceMethodItem : public TMetaItem {
-public:
-    TDirectSpacialReferenceMethodItem()
-        : TMetaItem({.TagName = "Direct_Spatial_Reference_Method", .ControlName = "CmbDirectSpacialReferenceMethod",
-                     .Obligation = Mandatory})
-    {
-    }
-};
+using TDirectSpacialReferenceMethodItem =
+    MetaLeaf<TMetaItem, "Direct_Spatial_Reference_Method", "CmbDirectSpacialReferenceMethod", Mandatory>;
 
 class TPointandVectorObjectInformationSection : public TMetaSection {
 public:
@@ -36,37 +31,10 @@ public:
     bool UpdateFillState() override;
 };
 
-class TRasterObjectTypeItem : public TMetaItem {
-public:
-    TRasterObjectTypeItem()
-        : TMetaItem({.TagName = "Raster_Object_Type", .ControlName = "CmbRasterObjectType", .Obligation = Mandatory})
-    {
-    }
-};
-
-class TRowCountItem : public TMetaItem {
-public:
-    TRowCountItem()
-        : TMetaItem({.TagName = "Row_Count", .ControlName = "EdtRowCount"})
-    {
-    }
-};
-
-class TColumnCountItem : public TMetaItem {
-public:
-    TColumnCountItem()
-        : TMetaItem({.TagName = "Column_Count", .ControlName = "EdtColumnCount"})
-    {
-    }
-};
-
-class TVerticalCountItem : public TMetaItem {
-public:
-    TVerticalCountItem()
-        : TMetaItem({.TagName = "Vertical_Count", .ControlName = "EdtVerticalCount", .Obligation = MandatoryIfApplicable})
-    {
-    }
-};
+using TRasterObjectTypeItem = MetaLeaf<TMetaItem, "Raster_Object_Type", "CmbRasterObjectType", Mandatory>;
+using TRowCountItem = MetaLeaf<TMetaItem, "Row_Count", "EdtRowCount">;
+using TColumnCountItem = MetaLeaf<TMetaItem, "Column_Count", "EdtColumnCount">;
+using TVerticalCountItem = MetaLeaf<TMetaItem, "Vertical_Count", "EdtVerticalCount", MandatoryIfApplicable>;
 
 class TRasterObjectInformationSection : public TMetaSection {
 public:

@@ -34,7 +34,7 @@ TMetaDObject *ObjectCountList::FindByLine(std::string_view line)
     } else if (key == m_typeTag) {
         auto *record = (last && itemOf(*last, TypeItem).Value.empty()) ? last : AddRecord();
         itemOf(*record, TypeItem).Value = LineValue(line);
-    } else if (key == pointAndVectorObjectCountTag && last) {
+    } else if (key == pointAndVectorObjectCountTag.view() && last) {
         itemOf(*last, CountItem).Value = LineValue(line);
     } else {
         return nullptr;
@@ -58,7 +58,7 @@ TSDTSTermsDescriptionRecordSection::TSDTSTermsDescriptionRecordSection()
 TSDTSTermsDescriptionDynamicGridSection::TSDTSTermsDescriptionDynamicGridSection()
     : ObjectCountList({.ControlName = "CtrlGridSDTS", .Obligation = Mandatory},
                       metaClassOf<TSDTSTermsDescriptionRecordSection>, TSDTSTermsDescriptionRecordSection::Tag,
-                      TSDTSPointandVectorObjectTypeItem::Tag)
+                      sdtsObjectTypeTag.view())
 {
 }
 
@@ -72,7 +72,7 @@ TVPFTermsDescriptionRecordSection::TVPFTermsDescriptionRecordSection()
 TVPFTermsDescriptionDynamicGridSection::TVPFTermsDescriptionDynamicGridSection()
     : ObjectCountList({.ControlName = "CtrlGridVPF", .Obligation = Mandatory},
                       metaClassOf<TVPFTermsDescriptionRecordSection>, TVPFTermsDescriptionRecordSection::Tag,
-                      TVPFPointandVectorObjectTypeItem::Tag)
+                      vpfObjectTypeTag.view())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 #include "model/MetaSection.h"
 
 namespace tarnwick {
@@ -28,24 +29,12 @@ private:
     std::string_view m_typeTag;
 };
 
-inline constexpr std::string_view pointAndVectorObjectCountTag = "Point_and_Vector_Object_Count";
+// SDTS and VPF objects are counted under the same tag.
+inline constexpr FixedText pointAndVectorObjectCountTag = "Point_and_Vector_Object_Count";
 
-class TSDTSPointandVectorObjectTypeItem : public TMetaItem {
-public:
-    static constexpr std::string_view Tag = "SDTS_Point_and_Vector_Object_Type";
-    TSDTSPointandVectorObjectTypeItem()
-        : TMetaItem({.TagName = Tag, .Obligation = Mandatory})
-    {
-    }
-};
-
-class TSDTSPointandVectorObjectCountItem : public TMetaItem {
-public:
-    TSDTSPointandVectorObjectCountItem()
-        : TMetaItem({.TagName = pointAndVectorObjectCountTag})
-    {
-    }
-};
+inline constexpr FixedText sdtsObjectTypeTag = "SDTS_Point_and_Vector_Object_Type";
+using TSDTSPointandVectorObjectTypeItem = MetaLeaf<TMetaItem, sdtsObjectTypeTag, "", Mandatory>;
+using TSDTSPointandVectorObjectCountItem = MetaLeaf<TMetaItem, pointAndVectorObjectCountTag>;
 
 class TSDTSTermsDescriptionRecordSection : public TMetaSection {
 public:
@@ -58,22 +47,9 @@ public:
     TSDTSTermsDescriptionDynamicGridSection();
 };
 
-class TVPFPointandVectorObjectTypeItem : public TMetaItem {
-public:
-    static constexpr std::string_view Tag = "VPF_Point_and_Vector_Object_Type";
-    TVPFPointandVectorObjectTypeItem()
-        : TMetaItem({.TagName = Tag, .Obligation = Mandatory})
-    {
-    }
-};
-
-class TVPFPointandVectorObjectCountItem : public TMetaItem {
-public:
-    TVPFPointandVectorObjectCountItem()
-        : TMetaItem({.TagName = pointAndVectorObjectCountTag})
-    {
-    }
-};
+inline constexpr FixedText vpfObjectTypeTag = "VPF_Point_and_Vector_Object_Type";
+using TVPFPointandVectorObjectTypeItem = MetaLeaf<TMetaItem, vpfObjectTypeTag, "", Mandatory>;
+using TVPFPointandVectorObjectCountItem = MetaLeaf<TMetaItem, pointAndVectorObjectCountTag>;
 
 class TVPFTermsDescriptionRecordSection : public TMetaSection {
 public:
@@ -87,13 +63,7 @@ public:
 };
 
 // The sheet offers "0" to "3" and "none"; other stored values load as "none".
-class TVPFTopologyLevelItem : public TMetaItem {
-public:
-    TVPFTopologyLevelItem()
-        : TMetaItem({.TagName = "VPF_Topology_Level", .ControlName = "CmbTopology", .Obligation = Mandatory})
-    {
-    }
-};
+using TVPFTopologyLevelItem = MetaLeaf<TMetaItem, "VPF_Topology_Level", "CmbTopology", Mandatory>;
 
 class TVPFTermsDescriptionSection : public TMetaSection {
 public:

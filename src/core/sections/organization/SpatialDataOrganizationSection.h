@@ -1,18 +1,13 @@
 #pragma once
 
 #include "model/MetaItem.h"
+#include "model/MetaLeaf.h"
 #include "model/TopLevelSection.h"
 
 namespace tarnwick {
 
-class TIndirectSpacialReferenceItem : public TMetaMemoItem {
-public:
-    TIndirectSpacialReferenceItem()
-        : TMetaMemoItem({.TagName = "Indirect_Spatial_Reference", .ControlName = "MemIndirectRef",
-                         .Obligation = MandatoryIfApplicable})
-    {
-    }
-};
+using TIndirectSpacialReferenceItem =
+    MetaLeaf<TMetaMemoItem, "Indirect_Spatial_Reference", "MemIndirectRef", MandatoryIfApplicable>;
 
 // Spatial data organization (3): one sheet edits the whole section.
 class TSpacialDataOrganizationDlgSection : public TopLevelSection<TMetaDlgSection, TopLevelBuild::WhenComplete> {
