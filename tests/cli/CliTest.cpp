@@ -1,37 +1,12 @@
-#include "support/TemporaryFolder.h"
+#include "CliRun.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace tarnwick {
 namespace {
 
+using testing::runCli;
 using testing::TemporaryFolder;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs the real program, as a script would.
-CliRun runCli(const std::string &arguments, const TemporaryFolder &folder)
-{
-    const auto errFile = folder.path("stderr.txt");
-    const auto command = std::string(TARNWICK_CLI) + " " + arguments + " 2>" + errFile;
-    FILE *pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (auto count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), count);
-    const int status = ::pclose(pipe);
-    auto err = folder.read("stderr.txt");
-    std::remove(errFile.c_str());
-    return {WEXITSTATUS(status), out, err};
-}
 
 constexpr const char *project = "Identification_Information:\r\n"
                                 "Metadata_Reference_Information:\r\n";
