@@ -2,19 +2,10 @@
 
 namespace tarnwick {
 
-TAssesmentRecordSection::TAssesmentRecordSection()
-    : TMetaSection({.TagName = Tag, .Obligation = Mandatory})
-{
-    Children.Add<TAttributeAccuracyValueItem>();
-    Children.Add<TAttributeAccuracyExplanationItem>();
-}
-
 TAttributeAccuracyDlgSection::TAttributeAccuracyDlgSection()
-    : TMetaDlgSection({.TagName = "Attribute_Accuracy", .Obligation = MandatoryIfApplicable,
-                       .StandardNumber = " 2.1 ", .FormClass = "TFrmAttributeAccuracy"})
+    : AccuracyReportDlg({.TagName = "Attribute_Accuracy", .Obligation = MandatoryIfApplicable,
+                         .StandardNumber = " 2.1 ", .FormClass = "TFrmAttributeAccuracy"})
 {
-    Children.Add<TAttributeAccuracyReportItem>();
-    Children.Add<TAssesmentRecordsSection>();
 }
 
 TLogicalConsistencyReportDlgSection::TLogicalConsistencyReportDlgSection()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "AssessmentRecordList.h"
+#include "AccuracyReport.h"
 #include "model/MetaItem.h"
-#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
@@ -14,17 +13,13 @@ using TAttributeAccuracyReportItem =
 // The grid reaches the value and explanation by column, not by control name.
 using TAttributeAccuracyValueItem = MetaLeaf<TMetaItem, "Attribute_Accuracy_Value", "", Mandatory>;
 using TAttributeAccuracyExplanationItem = MetaLeaf<TMetaItem, "Attribute_Accuracy_Explanation", "", Mandatory>;
-
-class TAssesmentRecordSection : public TMetaSection {
-public:
-    static constexpr std::string_view Tag = "Quantitative_Attribute_Accuracy_Assessment";
-    TAssesmentRecordSection();
-};
+using TAssesmentRecordSection = MetaRecord<"Quantitative_Attribute_Accuracy_Assessment", TAttributeAccuracyValueItem,
+                                           TAttributeAccuracyExplanationItem>;
 
 class TAssesmentRecordsSection : public AssessmentRecordList<TAssesmentRecordSection> {
 };
 
-class TAttributeAccuracyDlgSection : public TMetaDlgSection {
+class TAttributeAccuracyDlgSection : public AccuracyReportDlg<TAttributeAccuracyReportItem, TAssesmentRecordsSection> {
 public:
     TAttributeAccuracyDlgSection();
 };

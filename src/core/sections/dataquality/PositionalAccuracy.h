@@ -1,14 +1,12 @@
 #pragma once
 
-#include "AssessmentRecordList.h"
+#include "AccuracyReport.h"
 #include "model/MetaItem.h"
-#include "model/MetaLeaf.h"
 
 namespace tarnwick {
 
 // Positional accuracy (2.4): horizontal and vertical, each a report with its
-// quantitative assessments. Both report sheets derive from the attribute
-// accuracy sheet, hence the shared control names.
+// quantitative assessments.
 
 using THorizontalPositionalAccuracyReportItem =
     MetaLeaf<TMetaMemoItem, "Horizontal_Positional_Accuracy_Report", "MemAttributeAccuracyReport", Mandatory>;
@@ -16,18 +14,16 @@ using THorizontalPositionalAccuracyValueItem =
     MetaLeaf<TMetaItem, "Horizontal_Positional_Accuracy_Value", "", Mandatory>;
 using THorizontalPositionalAccuracyExplanationItem =
     MetaLeaf<TMetaItem, "Horizontal_Positional_Accuracy_Explanation", "", Mandatory>;
-
-class THorizontalPositionalAssesmentRecordSection : public TMetaSection {
-public:
-    static constexpr std::string_view Tag = "Quantitative_Horizontal_Positional_Accuracy_Assessment";
-    THorizontalPositionalAssesmentRecordSection();
-};
+using THorizontalPositionalAssesmentRecordSection =
+    MetaRecord<"Quantitative_Horizontal_Positional_Accuracy_Assessment", THorizontalPositionalAccuracyValueItem,
+               THorizontalPositionalAccuracyExplanationItem>;
 
 class THorizontalPositionalAssesmentRecordsSection
     : public AssessmentRecordList<THorizontalPositionalAssesmentRecordSection> {
 };
 
-class THorizontalPositionalAccuracyDlgSection : public TMetaDlgSection {
+class THorizontalPositionalAccuracyDlgSection
+    : public AccuracyReportDlg<THorizontalPositionalAccuracyReportItem, THorizontalPositionalAssesmentRecordsSection> {
 public:
     THorizontalPositionalAccuracyDlgSection();
 };
@@ -37,18 +33,16 @@ using TVerticalPositionalAccuracyReportItem =
 using TVerticalPositionalAccuracyValueItem = MetaLeaf<TMetaItem, "Vertical_Positional_Accuracy_Value", "", Mandatory>;
 using TVerticalPositionalAccuracyExplanationItem =
     MetaLeaf<TMetaItem, "Vertical_Positional_Accuracy_Explanation", "", Mandatory>;
-
-class TVerticalPositionalAssesmentRecordSection : public TMetaSection {
-public:
-    static constexpr std::string_view Tag = "Quantitative_Vertical_Positional_Accuracy_Assessment";
-    TVerticalPositionalAssesmentRecordSection();
-};
+using TVerticalPositionalAssesmentRecordSection =
+    MetaRecord<"Quantitative_Vertical_Positional_Accuracy_Assessment", TVerticalPositionalAccuracyValueItem,
+               TVerticalPositionalAccuracyExplanationItem>;
 
 class TVerticalPositionalAssesmentRecordsSection
     : public AssessmentRecordList<TVerticalPositionalAssesmentRecordSection> {
 };
 
-class TVerticalPositionalAccuracyDlgSection : public TMetaDlgSection {
+class TVerticalPositionalAccuracyDlgSection
+    : public AccuracyReportDlg<TVerticalPositionalAccuracyReportItem, TVerticalPositionalAssesmentRecordsSection> {
 public:
     TVerticalPositionalAccuracyDlgSection();
 };

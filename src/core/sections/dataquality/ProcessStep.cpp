@@ -8,11 +8,6 @@ TProcessDescriptionDlgSection::TProcessDescriptionDlgSection()
     Children.Add<TProcessDescriptionItem>();
 }
 
-TSourceUsedCitationAbbreviationSection::TSourceUsedCitationAbbreviationSection()
-{
-    Children.Add<TSourceUsedCitationAbbreviationItem>();
-}
-
 TSourceUsedCitationAbbreviationDlgSection::TSourceUsedCitationAbbreviationDlgSection()
     : TMetaDlgSection({.StandardNumber = " 2.5.2.2 ", .FormClass = "TFrmSourceUsedCitationAbbreviation"})
 {
@@ -24,11 +19,6 @@ TDateTimeDlgSection::TDateTimeDlgSection()
 {
     Children.Add<TDateItem>();
     Children.Add<TTimeItem>();
-}
-
-TSourceProducedCitationAbbreviationSection::TSourceProducedCitationAbbreviationSection()
-{
-    Children.Add<TSourceProducedCitationAbbreviationItem>();
 }
 
 TSourceProducedCitationAbbreviationDlgSection::TSourceProducedCitationAbbreviationDlgSection()

@@ -30,13 +30,16 @@ public:
     TMetaDObject *AddRecord(TMetaClass = nullptr) override { return &Children.template Add<Record>(); }
 };
 
+// One grid row: an untagged record holding the abbreviation.
+template <class Item>
+class CitationAbbreviationRecord : public TMetaSection {
+public:
+    CitationAbbreviationRecord() { Children.template Add<Item>(); }
+};
+
 inline constexpr FixedText sourceUsedCitationAbbreviationTag = "Source_Used_Citation_Abbreviation";
 using TSourceUsedCitationAbbreviationItem = MetaLeaf<TMetaItem, sourceUsedCitationAbbreviationTag>;
-
-class TSourceUsedCitationAbbreviationSection : public TMetaSection {
-public:
-    TSourceUsedCitationAbbreviationSection();
-};
+using TSourceUsedCitationAbbreviationSection = CitationAbbreviationRecord<TSourceUsedCitationAbbreviationItem>;
 
 class TSourceUsedCitationAbbreviationDynamicGridSection
     : public CitationAbbreviationList<TSourceUsedCitationAbbreviationSection, sourceUsedCitationAbbreviationTag> {
@@ -58,11 +61,7 @@ public:
 
 inline constexpr FixedText sourceProducedCitationAbbreviationTag = "Source_Produced_Citation_Abbreviation";
 using TSourceProducedCitationAbbreviationItem = MetaLeaf<TMetaItem, sourceProducedCitationAbbreviationTag>;
-
-class TSourceProducedCitationAbbreviationSection : public TMetaSection {
-public:
-    TSourceProducedCitationAbbreviationSection();
-};
+using TSourceProducedCitationAbbreviationSection = CitationAbbreviationRecord<TSourceProducedCitationAbbreviationItem>;
 
 class TSourceProducedCitationAbbreviationDynamicGridSection
     : public CitationAbbreviationList<TSourceProducedCitationAbbreviationSection,

@@ -48,25 +48,11 @@ TMetaDObject *ObjectCountList::AddRecord(TMetaClass)
     return &Children.Create(m_recordClass);
 }
 
-TSDTSTermsDescriptionRecordSection::TSDTSTermsDescriptionRecordSection()
-    : TMetaSection({.TagName = Tag, .Obligation = Mandatory})
-{
-    Children.Add<TSDTSPointandVectorObjectTypeItem>();
-    Children.Add<TSDTSPointandVectorObjectCountItem>();
-}
-
 TSDTSTermsDescriptionDynamicGridSection::TSDTSTermsDescriptionDynamicGridSection()
     : ObjectCountList({.ControlName = "CtrlGridSDTS", .Obligation = Mandatory},
                       metaClassOf<TSDTSTermsDescriptionRecordSection>, TSDTSTermsDescriptionRecordSection::Tag,
                       sdtsObjectTypeTag.view())
 {
-}
-
-TVPFTermsDescriptionRecordSection::TVPFTermsDescriptionRecordSection()
-    : TMetaSection({.TagName = Tag, .Obligation = Mandatory})
-{
-    Children.Add<TVPFPointandVectorObjectTypeItem>();
-    Children.Add<TVPFPointandVectorObjectCountItem>();
 }
 
 TVPFTermsDescriptionDynamicGridSection::TVPFTermsDescriptionDynamicGridSection()
@@ -77,7 +63,7 @@ TVPFTermsDescriptionDynamicGridSection::TVPFTermsDescriptionDynamicGridSection()
 }
 
 TVPFTermsDescriptionSection::TVPFTermsDescriptionSection()
-    : TMetaSection({.TagName = Tag, .Obligation = Mandatory})
+    : TMetaSection({.TagName = "VPF_Terms_Description", .Obligation = Mandatory})
 {
     // SDTS is the description chosen until the sheet or a file says otherwise.
     Active = false;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/MetaItem.h"
-#include "model/MetaLeaf.h"
-#include "model/MetaSection.h"
+#include "model/MetaRecord.h"
 
 namespace tarnwick {
 
@@ -36,11 +35,8 @@ inline constexpr FixedText sdtsObjectTypeTag = "SDTS_Point_and_Vector_Object_Typ
 using TSDTSPointandVectorObjectTypeItem = MetaLeaf<TMetaItem, sdtsObjectTypeTag, "", Mandatory>;
 using TSDTSPointandVectorObjectCountItem = MetaLeaf<TMetaItem, pointAndVectorObjectCountTag>;
 
-class TSDTSTermsDescriptionRecordSection : public TMetaSection {
-public:
-    static constexpr std::string_view Tag = "SDTS_Terms_Description";
-    TSDTSTermsDescriptionRecordSection();
-};
+using TSDTSTermsDescriptionRecordSection =
+    MetaRecord<"SDTS_Terms_Description", TSDTSPointandVectorObjectTypeItem, TSDTSPointandVectorObjectCountItem>;
 
 class TSDTSTermsDescriptionDynamicGridSection : public ObjectCountList {
 public:
@@ -51,11 +47,8 @@ inline constexpr FixedText vpfObjectTypeTag = "VPF_Point_and_Vector_Object_Type"
 using TVPFPointandVectorObjectTypeItem = MetaLeaf<TMetaItem, vpfObjectTypeTag, "", Mandatory>;
 using TVPFPointandVectorObjectCountItem = MetaLeaf<TMetaItem, pointAndVectorObjectCountTag>;
 
-class TVPFTermsDescriptionRecordSection : public TMetaSection {
-public:
-    static constexpr std::string_view Tag = "VPF_Point_and_Vector_Object_Information";
-    TVPFTermsDescriptionRecordSection();
-};
+using TVPFTermsDescriptionRecordSection = MetaRecord<"VPF_Point_and_Vector_Object_Information",
+                                                     TVPFPointandVectorObjectTypeItem, TVPFPointandVectorObjectCountItem>;
 
 class TVPFTermsDescriptionDynamicGridSection : public ObjectCountList {
 public:
@@ -67,7 +60,6 @@ using TVPFTopologyLevelItem = MetaLeaf<TMetaItem, "VPF_Topology_Level", "CmbTopo
 
 class TVPFTermsDescriptionSection : public TMetaSection {
 public:
-    static constexpr std::string_view Tag = "VPF_Terms_Description";
     TVPFTermsDescriptionSection();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MetaSection.h"
+#include "model/MetaRecord.h"
 #include "model/Text.h"
 
 namespace tarnwick {
@@ -24,6 +24,20 @@ public:
     }
 
     TMetaDObject *AddRecord(TMetaClass = nullptr) override { return &Children.template Add<Record>(); }
+};
+
+// An accuracy report's section: the report and its assessments. The
+// horizontal and vertical sheets derive from the attribute accuracy sheet,
+// so all three bind the same control names.
+template <class Report, class Assessments>
+class AccuracyReportDlg : public TMetaDlgSection {
+protected:
+    explicit AccuracyReportDlg(const MetaTraits &traits)
+        : TMetaDlgSection(traits)
+    {
+        Children.template Add<Report>();
+        Children.template Add<Assessments>();
+    }
 };
 
 } // namespace tarnwick
