@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "core/sections/identification/IdentificationFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,18 @@ TEST(Cli, StatusListsEverySectionAndTheBuildState)
                        "Distribution Information: empty\n"
                        "Metadata Reference: empty\n"
                        "Build metadata file: disabled\n");
+}
+
+TEST(Cli, StatusTellsHowFarTheIdentificationFixturesAreFilled)
+{
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> fixtures{{"complete.vnp", "complete"},
+                                                                    {"half.vnp", "partial"}};
+    for (const auto &[fixture, state] : fixtures) {
+        const auto run = runCli("status " + testing::identificationFixturePath(fixture), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(startsWith(run.out, "Identification: " + state + "\n")) << run.out;
+    }
 }
 
 TEST(Cli, BadUsageExitsWithTwo)

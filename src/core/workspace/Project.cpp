@@ -116,6 +116,15 @@ void Project::writeMetadata(MetaTextWriter &file)
         section->WriteMetadata(file, 0);
 }
 
+std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
+{
+    New(folderOf(m_projectName), texts);
+    const auto linesTaken = ReadMetadataText(*m_sections, text);
+    UpdateFillStates();
+    restoreAlternatives(m_tree);
+    return linesTaken;
+}
+
 CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,
                                  const std::function<void(MetaTextWriter &)> &write)
 {

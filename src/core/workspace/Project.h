@@ -68,6 +68,10 @@ public:
     void writeProject(MetaTextWriter &file);
     void writeMetadata(MetaTextWriter &file);
 
+    // Replaces the element tree by one read from metadata text, as Open does
+    // with a file's content; returns the number of lines an element took.
+    std::size_t ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
+
 private:
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);

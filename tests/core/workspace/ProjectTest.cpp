@@ -18,10 +18,14 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// Gives the identification and metadata reference sections one mandatory
+// Leaves the identification and metadata reference sections one mandatory
 // item each, so that filling both makes the project buildable.
 void completeMandatorySections(Project &project)
 {
+    for (int index : {0, 6}) {
+        for (const auto &child : sectionAt(project, index).Children)
+            child->Obligation = Optional;
+    }
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
     item(sectionAt(project, 6).Children, "Metadata_Date", "19970115", Mandatory);
     project.UpdateFillStates();
