@@ -85,7 +85,8 @@ inline const ParameterSectionLayout mercator{
     {.first = 0, .count = 2}};
 
 inline const ParameterSectionLayout modifiedStereographicForAlaska{
-    "Modified_Stereographic_for_Alaska", {{falseEasting, "EdtMSAFalseEasting"}, {falseNorthing, "EdtMSAFalseNorthing"}}};
+    "Modified_Stereographic_for_Alaska",
+    {{falseEasting, "EdtMSAFalseEasting"}, {falseNorthing, "EdtMSAFalseNorthing"}}};
 
 inline const ParameterSectionLayout millerCylindrical{
     "Miller_Cylindrical",
@@ -155,7 +156,8 @@ using TAlbersConicalEqualAreaSection = TParameterSectionOf<projection::albersCon
 using TAzimuthalEquidistantSection = TParameterSectionOf<projection::azimuthalEquidistant>;
 using TEquidistantConicSection = TParameterSectionOf<projection::equidistantConic>;
 using TEquirectangularSection = TParameterSectionOf<projection::equirectangular>;
-using TGeneralVerticalNearSidedPerspectiveSection = TParameterSectionOf<projection::generalVerticalNearSidedPerspective>;
+using TGeneralVerticalNearSidedPerspectiveSection =
+    TParameterSectionOf<projection::generalVerticalNearSidedPerspective>;
 using TGnomonicSection = TParameterSectionOf<projection::gnomonic>;
 using TLambertAzimuthalEqualAreaSection = TParameterSectionOf<projection::lambertAzimuthalEqualArea>;
 using TLambertConformalConicSection = TParameterSectionOf<projection::lambertConformalConic>;
