@@ -1,7 +1,5 @@
 #include "EitherOrFillState.h"
 
-#include "model/MetaSection.h"
-
 namespace tarnwick {
 
 bool updateEitherOrFillState(TMetaSection &section, EitherOrGroup alternatives)
@@ -40,6 +38,11 @@ bool updateEitherOrFillState(TMetaSection &section, EitherOrGroup alternatives)
     if (complete)
         section.FillState = fsComplete;
     return complete && section.Active;
+}
+
+bool TNamedChoiceDlgSection::UpdateFillState()
+{
+    return updateEitherOrFillState(*this, {.first = 1, .count = Children.Count() - 1});
 }
 
 } // namespace tarnwick

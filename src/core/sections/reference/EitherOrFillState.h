@@ -1,8 +1,8 @@
 #pragma once
 
-namespace tarnwick {
+#include "model/MetaSection.h"
 
-class TMetaSection;
+namespace tarnwick {
 
 // Children [first, first + count) of a section that are alternatives of the
 // standard: one of them, chosen and complete, stands for all.
@@ -16,5 +16,15 @@ struct EitherOrGroup {
 // partial when anything chosen holds data. Every child is recomputed, so
 // the build never writes from a fill state left over from an earlier edit.
 bool updateEitherOrFillState(TMetaSection &section, EitherOrGroup alternatives);
+
+// A dialog section whose first item names which of the following children
+// holds the data, such as the map projection: complete with a name and one
+// complete choice.
+class TNamedChoiceDlgSection : public TMetaDlgSection {
+public:
+    using TMetaDlgSection::TMetaDlgSection;
+
+    bool UpdateFillState() override;
+};
 
 } // namespace tarnwick

@@ -71,12 +71,9 @@ using TOtherCoordinateSystemItem =
 
 // The grid coordinate system of a planar system: its name, the four grid
 // systems of the standard and the definition of any other grid system.
-class TGridCoordinateSystemDlg : public TMetaDlgSection {
+class TGridCoordinateSystemDlg : public TNamedChoiceDlgSection {
 public:
     TGridCoordinateSystemDlg();
-
-    // Complete with a name and one complete grid system (or other definition).
-    bool UpdateFillState() override;
 };
 
 } // namespace tarnwick

@@ -1,13 +1,12 @@
 #include "MapProjection.h"
 
-#include "EitherOrFillState.h"
 #include "ProjectionSections.h"
 
 namespace tarnwick {
 
 TMapProjectionDlg::TMapProjectionDlg()
-    : TMetaDlgSection({.TagName = "Map_Projection", .Obligation = Mandatory, .StandardNumber = " 4.1.2.1 ",
-                       .FormClass = "TFrmMapPrj"})
+    : TNamedChoiceDlgSection({.TagName = "Map_Projection", .Obligation = Mandatory, .StandardNumber = " 4.1.2.1 ",
+                              .FormClass = "TFrmMapPrj"})
 {
     Children.Add<TMapProjectionNameItem>();
     Children.Add<TAlbersConicalEqualAreaSection>();
@@ -32,11 +31,6 @@ TMapProjectionDlg::TMapProjectionDlg()
     Children.Add<TTransverseMercatorSection>();
     Children.Add<TVanDerGrintenSection>();
     Children.Add<TOtherProjectionItem>();
-}
-
-bool TMapProjectionDlg::UpdateFillState()
-{
-    return updateEitherOrFillState(*this, {.first = 1, .count = Children.Count() - 1});
 }
 
 } // namespace tarnwick

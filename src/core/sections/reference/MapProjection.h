@@ -1,7 +1,7 @@
 #pragma once
 
+#include "EitherOrFillState.h"
 #include "TaggedItems.h"
-#include "model/MetaSection.h"
 
 namespace tarnwick {
 
@@ -12,12 +12,9 @@ using TOtherProjectionItem = TTaggedMemoItem<"Other_Projection's_Definition", "M
 
 // The map projection of a planar system: its name, then one section per
 // projection of the standard and the definition of any other projection.
-class TMapProjectionDlg : public TMetaDlgSection {
+class TMapProjectionDlg : public TNamedChoiceDlgSection {
 public:
     TMapProjectionDlg();
-
-    // Complete with a name and one complete projection (or other definition).
-    bool UpdateFillState() override;
 };
 
 } // namespace tarnwick

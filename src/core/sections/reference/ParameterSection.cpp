@@ -31,7 +31,7 @@ TMetaDObject *TParameterSection::FindByLine(std::string_view line)
 {
     if (auto *found = TMetaSection::FindByLine(line))
         return found;
-    // Files of earlier versions wrote the oblique line azimuth's items
+    // Files in the older layout put the oblique line azimuth's items
     // directly under the projection, without their own header.
     for (const auto &child : Children) {
         if (auto *azimuth = dynamic_cast<TObliqueLineAzimuthSection *>(child.get()))

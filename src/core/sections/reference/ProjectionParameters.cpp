@@ -15,6 +15,11 @@ TMetaItem &itemAt(TMetaSection &section, int index)
     return static_cast<TMetaItem &>(*section.Children.Items(index));
 }
 
+TMetaItem &coordinateOf(TMetaDObject &point, PointCoordinate coordinate)
+{
+    return itemAt(static_cast<TMetaSection &>(point), coordinate);
+}
+
 } // namespace
 
 TStandardParallelssection::TStandardParallelssection()
@@ -69,14 +74,9 @@ TObliqueLinePoints_Section::TObliqueLinePoints_Section()
 {
 }
 
-TMetaItem &TObliqueLinePoints_Section::coordinateOf(TMetaDObject &point, int index)
-{
-    return itemAt(static_cast<TMetaSection &>(point), index);
-}
-
 // Reads both layouts of the points: each point under its own
-// "Oblique_Line_Point" header, as the standard has it, and all coordinates
-// under a single header, a new point starting with each latitude.
+// "Oblique_Line_Point" header, as the standard has it, and the older one
+// with all coordinates under one header, where each latitude begins a point.
 TMetaDObject *TObliqueLinePoints_Section::FindByLine(std::string_view line)
 {
     const auto key = LineKey(line);

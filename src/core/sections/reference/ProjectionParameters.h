@@ -61,9 +61,6 @@ public:
 
     TMetaDObject *FindByLine(std::string_view line) override;
     TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
-
-private:
-    TMetaItem &coordinateOf(TMetaDObject &point, int index);
 };
 
 } // namespace tarnwick
