@@ -40,6 +40,8 @@ TGeographicDlg::TGeographicDlg()
     Children.Add<TGeographicCoordinateUnitsItem>();
 }
 
+// Every planar system has the same four branches, whether it was built with
+// the section tree or added later.
 TSRPlanarSection::TSRPlanarSection()
     : TMetaSection({.TagName = planarTag, .Obligation = Mandatory, .StandardNumber = " 4.1.2 "})
 {

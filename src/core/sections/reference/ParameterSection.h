@@ -21,8 +21,9 @@ struct ParameterSlot {
 struct ParameterSectionLayout {
     std::string_view tagName;
     std::vector<ParameterSlot> parameters;
-    // Parameters of which one suffices, such as a standard parallel or a
-    // scale factor; all others are mandatory.
+    // Parameters of which one suffices (a standard parallel or a scale
+    // factor; the projections a grid system may be defined on); all others
+    // are mandatory.
     EitherOrGroup eitherOr = {};
 
     // The same parameters bound to other controls, in parameter order.
