@@ -99,13 +99,25 @@ TEST(Cli, UnreadableInputExitsWithOneAndNamesTheFile)
 {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path("folder.vnp"));
-    const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02Title: x\n", 17));
-    for (const auto &input : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+    for (const auto &input : {folder.path("missing.vnp"), folder.path("folder.vnp")}) {
         const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
         EXPECT_EQ(run.exitCode, 1) << input;
         EXPECT_NE(run.err.find("Error reading file"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(input), std::string::npos) << run.err;
         EXPECT_FALSE(folder.exists("out.met"));
+    }
+}
+
+TEST(Cli, FilesWithoutMetadataAreReadAsAnEmptyRecordWithAWarning)
+{
+    TemporaryFolder folder;
+    const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02\n\xff", 11));
+    const auto empty = folder.write("empty.vnp", "");
+    for (const auto &input : {binary, empty}) {
+        const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 0) << input;
+        EXPECT_EQ(run.err, "tarnwick-cli: warning: " + input + " holds no metadata\n");
+        EXPECT_TRUE(startsWith(folder.read("out.met"), "Identification_Information:\r\n"));
     }
 }
 

@@ -92,12 +92,11 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
     EXPECT_FALSE(folder.exists("New Project.ID"));
 }
 
-TEST(Project, OpenReportsFilesThatAreNoMetadataTextAndKeepsAnEmptyProject)
+TEST(Project, OpenReportsFilesThatCannotBeReadAndKeepsAnEmptyProject)
 {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path("folder.vnp"));
-    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0Title: x", 16));
-    for (const auto &path : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+    for (const auto &path : {folder.path("missing.vnp"), folder.path("folder.vnp")}) {
         Project project;
         const auto result = project.Open(path);
         EXPECT_FALSE(result) << path;
@@ -105,6 +104,22 @@ TEST(Project, OpenReportsFilesThatAreNoMetadataTextAndKeepsAnEmptyProject)
         EXPECT_NE(result.reason.find(path), std::string::npos);
         EXPECT_EQ(project.Sections().Count(), 7);
     }
+}
+
+TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
+{
+    TemporaryFolder folder;
+    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0\x01\xff\n\0\0", 13));
+    const auto empty = folder.write("empty.vnp", "");
+    const auto metadata = folder.write("a.met", "Metadata_Reference_Information:\r\n");
+    for (const auto &path : {binary, empty}) {
+        Project project;
+        const auto result = project.Open(path);
+        EXPECT_TRUE(result) << path;
+        EXPECT_EQ(result.warning, path + " holds no metadata");
+    }
+    Project project;
+    EXPECT_EQ(project.Open(metadata).warning, "");
 }
 
 TEST(Project, FailedSaveKeepsThePreviousFile)
