@@ -3,7 +3,6 @@
 #include "model/MetaSection.h"
 #include "model/MetaTextWriter.h"
 #include "model/TextFile.h"
-#include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
 
 #include <filesystem>
@@ -48,12 +47,12 @@ inline std::string metadataTextOf(TMetaDObject &element)
     return writer.text();
 }
 
-// Opens metadata text as the editor opens a file: a fresh tree, the text
-// read into it, fill states computed and the alternatives restored.
-inline CommandResult openText(Project &project, const std::string &text)
+// Reads metadata text as the editor opens a file: a fresh tree, the text
+// read into it, fill states computed and the alternatives restored. False
+// when no line of the text was taken.
+inline bool openText(Project &project, const std::string &text)
 {
-    TemporaryFolder folder;
-    return project.Open(folder.write("opened.met", text));
+    return project.ReadText(text) > 0;
 }
 
 } // namespace tarnwick::testing

@@ -1,4 +1,5 @@
 #include "SpatialReferenceFixtures.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -80,12 +80,14 @@ TEST(SpatialReferenceTree, DesignedNodesAreBoundToTheirElements)
         auto &section = dynamic_cast<TMetaSection &>(*node.Data);
         EXPECT_EQ(section.TagName, expected.tagName);
         EXPECT_EQ(section.StandardNumber, expected.standardNumber);
-        if (!expected.path.empty())
+        if (!expected.path.empty()) {
             EXPECT_EQ(section.Parent(), node.parent()->Data);
+        }
         const auto *dialog = dynamic_cast<TMetaDlgSection *>(&section);
         ASSERT_EQ(dialog != nullptr, expected.formClass != nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_EQ(dialog->FormClass, expected.formClass);
+        }
     }
     const auto order = project.Tree().nodesInOrder();
     EXPECT_EQ(std::count_if(order.begin(), order.end(),
