@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 Lines{"Map_Projection_Name: Lambert Conformal Conic", "Lambert_Conformal_Conic:"}
                                     + lambertParameters,
                                 fsComplete),
+        fill<TMapProjectionDlg>("MapProjectionSpaceObliqueMercator",
+                                {"Map_Projection_Name: Space Oblique Mercator (Lansat)",
+                                 "Space_Oblique_Mercator_(Landsat):", "Landsat_Number: 5", "Path_Number: 44",
+                                 "False_Easting: 0.0", "False_Northing: 0.0"},
+                                fsComplete),
         fill<TMapProjectionDlg>("MapProjectionNameOnly", {"Map_Projection_Name: Lambert Conformal Conic"}, fsPartial),
         fill<TMapProjectionDlg>("MapProjectionWithoutName", Lines{"Lambert_Conformal_Conic:"} + lambertParameters,
                                 fsPartial),
