@@ -126,5 +126,38 @@ TEST(Cli, UnwritableOutputExitsWithOneAndLeavesNothingBehind)
     EXPECT_EQ(folder.read("roads.vnp"), project);
 }
 
+std::string spatialReferenceFixture(const std::string &name)
+{
+    return (std::filesystem::path(__FILE__).parent_path() / "../core/sections/reference/fixtures" / name).string();
+}
+
+// A fixture's text with the CR LF line ends that the program writes.
+std::string fixtureText(const std::string &name)
+{
+    std::ifstream file(spatialReferenceFixture(name), std::ios::binary);
+    std::string text;
+    for (char c; file.get(c);) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+TEST(Cli, BuildAndStatusOnSpatialReferenceFixtures)
+{
+    TemporaryFolder folder;
+    for (const std::string name : {"geographic", "planar", "oblique-mercator"}) {
+        const auto input = spatialReferenceFixture(name + ".vnp");
+        auto run = runCli("status " + input, folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\nSpatial Reference: complete\n"), std::string::npos) << run.out;
+
+        run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(folder.read("out.met").find(fixtureText(name + ".met")), std::string::npos) << name;
+    }
+}
+
 } // namespace
 } // namespace tarnwick
