@@ -171,7 +171,7 @@ TEST(DataQuality, SheetControlsFindTheElementsOfTheirOwnSection)
         ASSERT_NE(element, nullptr) << c.control;
         EXPECT_EQ(element->TagName, c.tag) << c.control;
     }
-    for (const std::vector<int> path : {std::vector<int>{0}, {3, 0}, {3, 1}}) {
+    for (const auto &path : {std::vector<int>{0}, {3, 0}, {3, 1}}) {
         auto *grid = nodeAt(project.topNode(DataQualityIndex), path).Data->FindByName("ControlGridAssesmentRecords");
         EXPECT_NE(dynamic_cast<TMetaDynamicSection *>(grid), nullptr);
     }
