@@ -198,7 +198,7 @@ bool TMetaDynamicGridSection::UpdateFillState()
     return FillState == fsComplete;
 }
 
-TMetaDObject *TMetaDynamicGridSection::readValueRecord(std::string_view line, std::string_view recordTag)
+TMetaDObject *TMetaDynamicSection::readValueRecord(std::string_view line, std::string_view recordTag)
 {
     if (LineKey(line) != recordTag)
         return nullptr;

@@ -59,7 +59,10 @@ public:
 protected:
     // The record that a record's opening line fills: the record built with
     // the tree the first time, a new one afterwards.
-    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);
+    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);    // The usual reading of lists of single values: a line with the record tag
+    // adds a record holding the line's value, and the list stays the open
+    // element.
+    TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
 };
 
 // Records entered row by row in a grid: complete as soon as one record is.
@@ -68,11 +71,6 @@ public:
     using TMetaDynamicSection::TMetaDynamicSection;
 
     bool UpdateFillState() override;
-
-protected:
-    // The usual reading of such lists: a line with the record tag adds a
-    // record holding the line's value, and the list stays the open element.
-    TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
 };
 
 // A section edited in its own property sheet, named by form class.

@@ -39,17 +39,16 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     std::string text;
     try {
         text = readTextFile(path);
-        // Metadata text never holds a NUL byte; a file that does is no such text.
-        if (text.find('\0') != std::string::npos)
-            throw MetaFileError(path, "not a metadata text file");
     } catch (const MetaFileError &error) {
         return CommandResult::failure("Error reading file", error.what());
     }
-    ReadMetadataText(*m_sections, text);
+    CommandResult result;
+    if (ReadMetadataText(*m_sections, text) == 0)
+        result.warning = path + " holds no metadata";
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     UpdateFillStates();
     restoreAlternatives(m_tree);
-    return {};
+    return result;
 }
 
 CommandResult Project::Save()
@@ -114,6 +113,15 @@ void Project::writeMetadata(MetaTextWriter &file)
 {
     for (const auto &section : *m_sections)
         section->WriteMetadata(file, 0);
+}
+
+std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
+{
+    New(folderOf(m_projectName), texts);
+    const auto linesTaken = ReadMetadataText(*m_sections, text);
+    UpdateFillStates();
+    restoreAlternatives(m_tree);
+    return linesTaken;
 }
 
 CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,

@@ -39,8 +39,13 @@ void copySubNodes(const SectionNode &model, const TMetaDObject &modelRecord, Sec
     for (int i = 0; i < model.count(); ++i) {
         const auto &modelChild = *model.child(i);
         TMetaDObject *element = nullptr;
-        if (const auto path = pathBelow(modelRecord, modelChild.Data))
+        if (const auto path = pathBelow(modelRecord, modelChild.Data)) {
             element = follow(record, *path);
+            // Lists of a new record hold only their first record: nodes of
+            // the model's later records have nothing to show.
+            if (!element)
+                continue;
+        }
         auto &child = copy.addChild(modelChild.Text, modelChild.ImageIndex, modelChild.StateIndex, element);
         auto *modelSection = dynamic_cast<TMetaSection *>(modelChild.Data);
         auto *section = dynamic_cast<TMetaSection *>(element);

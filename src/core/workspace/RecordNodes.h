@@ -12,6 +12,8 @@ class TMetaSection;
 // list's TreeNode bound to `recordElement`, and below it a copy of the
 // sub-nodes of the list's first record node, each bound to the element at
 // the same place in the new record as its model is in the first record.
+// Sub-nodes of elements that the new record lacks (later records of the
+// model's nested lists) are left out.
 // Appearance (images, state, texts) is copied, overlays are none, and
 // nested lists whose first record's node was their TreeNode get the copy as
 // theirs. Returns the new record node, for texts that differ.
