@@ -1,10 +1,12 @@
-#include "CliRunner.h"
+#include "CliRun.h"
+#include "core/sections/identification/IdentificationFixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace tarnwick {
 namespace {
 
+using testing::runCli;
 using testing::TemporaryFolder;
 
 constexpr const char *project = "Identification_Information:\r\n"
@@ -54,6 +56,18 @@ TEST(Cli, StatusListsEverySectionAndTheBuildState)
                        "Distribution Information: empty\n"
                        "Metadata Reference: empty\n"
                        "Build metadata file: disabled\n");
+}
+
+TEST(Cli, StatusTellsHowFarTheIdentificationFixturesAreFilled)
+{
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> fixtures{{"complete.vnp", "complete"},
+                                                                    {"half.vnp", "partial"}};
+    for (const auto &[fixture, state] : fixtures) {
+        const auto run = runCli("status " + testing::identificationFixturePath(fixture), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(startsWith(run.out, "Identification: " + state + "\n")) << run.out;
+    }
 }
 
 TEST(Cli, BadUsageExitsWithTwo)
@@ -110,6 +124,39 @@ TEST(Cli, UnwritableOutputExitsWithOneAndLeavesNothingBehind)
     EXPECT_NE(run.err.find("Error writing project file"), std::string::npos);
     EXPECT_EQ(folder.entryCount(), 1u);
     EXPECT_EQ(folder.read("roads.vnp"), project);
+}
+
+std::string spatialReferenceFixture(const std::string &name)
+{
+    return (std::filesystem::path(__FILE__).parent_path() / "../core/sections/reference/fixtures" / name).string();
+}
+
+// A fixture's text with the CR LF line ends that the program writes.
+std::string fixtureText(const std::string &name)
+{
+    std::ifstream file(spatialReferenceFixture(name), std::ios::binary);
+    std::string text;
+    for (char c; file.get(c);) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+TEST(Cli, BuildAndStatusOnSpatialReferenceFixtures)
+{
+    TemporaryFolder folder;
+    for (const std::string name : {"geographic", "planar", "oblique-mercator"}) {
+        const auto input = spatialReferenceFixture(name + ".vnp");
+        auto run = runCli("status " + input, folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\nSpatial Reference: complete\n"), std::string::npos) << run.out;
+
+        run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(folder.read("out.met").find(fixtureText(name + ".met")), std::string::npos) << name;
+    }
 }
 
 } // namespace

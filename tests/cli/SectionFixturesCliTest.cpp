@@ -1,4 +1,4 @@
-#include "CliRunner.h"
+#include "CliRun.h"
 #include "core/sections/distribution/DistributionFixture.h"
 #include "core/sections/metaref/MetadataReferenceFixture.h"
 

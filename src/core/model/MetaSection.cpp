@@ -185,7 +185,7 @@ TMetaDObject *TMetaDynamicSection::ClaimRecord(TMetaClass recordClass)
     return AddRecord(recordClass);
 }
 
-bool TMetaDynamicGridSection::UpdateFillState()
+bool TMetaSection::updateFromAnyChild()
 {
     FillState = fsEmpty;
     for (const auto &record : Children) {
@@ -196,6 +196,11 @@ bool TMetaDynamicGridSection::UpdateFillState()
             FillState = fsPartial;
     }
     return FillState == fsComplete;
+}
+
+bool TMetaDynamicGridSection::UpdateFillState()
+{
+    return updateFromAnyChild();
 }
 
 TMetaDObject *TMetaDynamicSection::readValueRecord(std::string_view line, std::string_view recordTag)

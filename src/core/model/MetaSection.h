@@ -42,6 +42,9 @@ protected:
     // sections write themselves.
     void writeAtMargin(MetaTextWriter &file, WriteMode mode);
     void writeChildren(MetaTextWriter &file, WriteMode mode);
+    // The any-record rule: complete as soon as one child is, partial as soon
+    // as one is partial; obligations are not consulted.
+    bool updateFromAnyChild();
 };
 
 // A section whose children are repeated records of one kind.

@@ -20,10 +20,13 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// Gives the identification section one mandatory item and reads a complete
-// metadata reference section, so that the project is buildable.
+// Leaves the identification section one mandatory item and reads a complete
+// metadata reference section, so that filling the item makes the project
+// buildable.
 void completeMandatorySections(Project &project)
 {
+    for (const auto &child : sectionAt(project, 0).Children)
+        child->Obligation = Optional;
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
     ReadMetadataText(project.Sections(), metadataReferenceProjectText);
     project.UpdateFillStates();

@@ -10,9 +10,7 @@
 namespace tarnwick {
 
 using TNetworkResourceNameItem = MetaLeaf<TMetaItem, "Network_Resource_Name", "", Mandatory>;
-struct TNetworkAddressSection : DeclaredElement<TNetworkAddressSection, TMetaSection, TNetworkResourceNameItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory};
-};
+using TNetworkAddressSection = SingleColumnGridRow<TNetworkResourceNameItem>;
 using TNetworkAddressDynamicGridSection
     = SingleColumnGridSection<TNetworkAddressSection, "Network_Resource_Name", "CtrlGridNetworkResourceName">;
 struct TNetworkAddressDlgSection
@@ -31,15 +29,11 @@ using TParityItem = MetaLeaf<TMetaItem, "Parity", "CmbParity", Mandatory>;
 using TCompressionSupportItem
     = MetaLeaf<TMetaItem, "Compression_Support", "EdtCompressionSupport", MandatoryIfApplicable>;
 using TDialupTelephoneItem = MetaLeaf<TMetaItem, "Dialup_Telephone", "", Mandatory>;
-struct TDialupTelephoneSection : DeclaredElement<TDialupTelephoneSection, TMetaSection, TDialupTelephoneItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory};
-};
+using TDialupTelephoneSection = SingleColumnGridRow<TDialupTelephoneItem>;
 using TDialupTelephoneDynamicGridSection
     = SingleColumnGridSection<TDialupTelephoneSection, "Dialup_Telephone", "CtrlGridDialupTelephone">;
 using TDialupFileNameItem = MetaLeaf<TMetaItem, "Dialup_File_Name", "", Mandatory>;
-struct TDialupFileNameSection : DeclaredElement<TDialupFileNameSection, TMetaSection, TDialupFileNameItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory};
-};
+using TDialupFileNameSection = SingleColumnGridRow<TDialupFileNameItem>;
 using TDialupFileNameDynamicGridSection
     = SingleColumnGridSection<TDialupFileNameSection, "Dialup_File_Name", "CtrlGridDialupFileName">;
 struct TDialupInstructionsDlgSection

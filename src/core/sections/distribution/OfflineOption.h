@@ -13,9 +13,7 @@ using TOfflineMediaDlgSection
     = SingleChildDlgSection<TOfflineMediaItem, " 6.4.2.2.2.1 ", "TFrmOfflineMedia", Mandatory>;
 
 using TRecordingDensityItem = MetaLeaf<TMetaItem, "Recording_Density", "", Mandatory>;
-struct TRecordingDensitySection : DeclaredElement<TRecordingDensitySection, TMetaSection, TRecordingDensityItem> {
-    static constexpr MetaTraits traits{.Obligation = Mandatory};
-};
+using TRecordingDensitySection = SingleColumnGridRow<TRecordingDensityItem>;
 using TRecordingDensityDynamicGridSection
     = SingleColumnGridSection<TRecordingDensitySection, "Recording_Density", "CtrlGridRecordingDensity">;
 using TRecordingDensityUnitsItem = MetaLeaf<TMetaItem, "Recording_Density_Units", "EdtDensityUnits", Mandatory>;

@@ -5,6 +5,17 @@
 
 namespace tarnwick {
 
+// One row of such a grid: an untagged section holding the row's one item.
+template <class Item>
+class SingleColumnGridRow : public TMetaSection {
+public:
+    SingleColumnGridRow()
+        : TMetaSection({.Obligation = Mandatory})
+    {
+        Children.Add<Item>();
+    }
+};
+
 // A list entered in a one-column grid: each row a section holding one item
 // tagged `RecordTag`, each line with that tag one more row. Rows have no
 // tree nodes.

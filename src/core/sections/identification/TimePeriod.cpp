@@ -25,43 +25,10 @@ TMetaItem &timeOf(TMetaDObject &record)
 
 } // namespace
 
-TCalendarSection::TCalendarSection()
-    : TMetaSection({.Obligation = Mandatory})
-{
-    Children.Add<TCalendarDateItem>();
-    Children.Add<TCalendarTimeItem>();
-}
-
 TSingleDateTimeSection::TSingleDateTimeSection()
     : TMetaSection({.TagName = singleDateTag, .ControlName = "CtrlGridSingle", .Obligation = Mandatory})
 {
     Children.Add<TCalendarSection>();
-}
-
-TBeginningSection::TBeginningSection()
-    : TMetaSection({.Obligation = Mandatory})
-{
-    Children.Add<TBDateItem>();
-    Children.Add<TBTimeItem>();
-}
-
-TBeginningContainerSection::TBeginningContainerSection()
-    : TMetaSection({.ControlName = "CtrlGridRange", .Obligation = Mandatory})
-{
-    Children.Add<TBeginningSection>();
-}
-
-TEndingSection::TEndingSection()
-    : TMetaSection({.Obligation = Mandatory})
-{
-    Children.Add<TEDateItem>();
-    Children.Add<TETimeItem>();
-}
-
-TEndingContainerSection::TEndingContainerSection()
-    : TMetaSection({.ControlName = "ControlGridRangeEndDate", .Obligation = Mandatory})
-{
-    Children.Add<TEndingSection>();
 }
 
 TRangeDateTimeSection::TRangeDateTimeSection()
@@ -129,15 +96,7 @@ TTimeInfoSection::TTimeInfoSection()
 
 bool TTimeInfoSection::UpdateFillState()
 {
-    FillState = fsEmpty;
-    for (const auto &alternative : Children) {
-        alternative->UpdateFillState();
-        if (alternative->FillState == fsComplete)
-            FillState = fsComplete;
-        else if (alternative->FillState == fsPartial && FillState == fsEmpty)
-            FillState = fsPartial;
-    }
-    return FillState == fsComplete && Active;
+    return updateFromAnyChild();
 }
 
 } // namespace tarnwick

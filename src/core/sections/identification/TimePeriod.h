@@ -11,14 +11,33 @@ namespace tarnwick {
 // time period of a distribution. The three alternatives are siblings; the
 // sheet keeps only one of them filled.
 
+// A date with its optional time: the record of a single date, of each end
+// of a range and of each date of a list.
+template <class DateItem, class TimeItem>
+class DateTimeRecord : public TMetaSection {
+public:
+    DateTimeRecord()
+        : TMetaSection({.Obligation = Mandatory})
+    {
+        Children.Add<DateItem>();
+        Children.Add<TimeItem>();
+    }
+};
+
+// Binds one grid of the sheet to the one record it edits.
+template <class Record, FixedText Control>
+class GridRecordSection : public TMetaSection {
+public:
+    GridRecordSection()
+        : TMetaSection({.ControlName = Control.view(), .Obligation = Mandatory})
+    {
+        Children.Add<Record>();
+    }
+};
+
 using TCalendarDateItem = MetaLeaf<TMetaItem, "Calendar_Date", "", Mandatory>;
 using TCalendarTimeItem = MetaLeaf<TMetaItem, "Time_of_Day">;
-
-// One date and time; also the record of the multiple-dates list.
-class TCalendarSection : public TMetaSection {
-public:
-    TCalendarSection();
-};
+using TCalendarSection = DateTimeRecord<TCalendarDateItem, TCalendarTimeItem>;
 
 class TSingleDateTimeSection : public TMetaSection {
 public:
@@ -27,31 +46,13 @@ public:
 
 using TBDateItem = MetaLeaf<TMetaItem, "Beginning_Date", "", Mandatory>;
 using TBTimeItem = MetaLeaf<TMetaItem, "Beginning_Time">;
-
-class TBeginningSection : public TMetaSection {
-public:
-    TBeginningSection();
-};
-
-// Binds the start grid of the sheet to its one beginning record.
-class TBeginningContainerSection : public TMetaSection {
-public:
-    TBeginningContainerSection();
-};
+using TBeginningSection = DateTimeRecord<TBDateItem, TBTimeItem>;
+using TBeginningContainerSection = GridRecordSection<TBeginningSection, "CtrlGridRange">;
 
 using TEDateItem = MetaLeaf<TMetaItem, "Ending_Date", "", Mandatory>;
 using TETimeItem = MetaLeaf<TMetaItem, "Ending_Time">;
-
-class TEndingSection : public TMetaSection {
-public:
-    TEndingSection();
-};
-
-// Binds the end grid of the sheet to its one ending record.
-class TEndingContainerSection : public TMetaSection {
-public:
-    TEndingContainerSection();
-};
+using TEndingSection = DateTimeRecord<TEDateItem, TETimeItem>;
+using TEndingContainerSection = GridRecordSection<TEndingSection, "ControlGridRangeEndDate">;
 
 // Complete only with both ends; either end alone makes it partial.
 class TRangeDateTimeSection : public TMetaSection {
