@@ -53,7 +53,8 @@ public:
     // recomputes fill states and restores the chosen alternatives. A file
     // that cannot be read leaves a new project under the new project's name,
     // so that saving it never replaces the file that was not read. A file in
-    // which no line belongs to any element opens empty with a warning.
+    // which no line belongs to any element opens as an empty project with a
+    // warning.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
