@@ -1,11 +1,15 @@
 #include "SheetCatalog.h"
 
 #include "sections/identification/FrmAConstraints.h"
+#include "sections/identification/FrmCitation.h"
 #include "sections/identification/FrmDescription.h"
+#include "sections/identification/FrmKeyWords.h"
 #include "sections/identification/FrmOptionalMemoSheets.h"
 #include "sections/identification/FrmPtContact.h"
 #include "sections/identification/FrmSecurity.h"
 #include "sections/identification/FrmSetStatus.h"
+#include "sections/identification/FrmSpatDomain.h"
+#include "sections/identification/FrmTimePeriod.h"
 #include "sections/metaref/FrmMRstd.h"
 #include "sections/metaref/FrmTimeConvention.h"
 #include "sections/metaref/FrmUConstraints.h"
@@ -25,7 +29,7 @@ TFrmPropertiesPages *createSheet(SheetHost &host)
 
 // Every property sheet of the program, by the form class that the element
 // constructors name.
-constexpr std::array<std::pair<std::string_view, SheetFactory>, 10> sheets{{
+constexpr std::array<std::pair<std::string_view, SheetFactory>, 15> sheets{{
     {"TFrmAConstraints", &createSheet<TFrmAConstraints>},
     {"TFrmDataSetCredit", &createSheet<TFrmDataSetCredit>},
     {"TFrmDescription", &createSheet<TFrmDescription>},
@@ -36,6 +40,11 @@ constexpr std::array<std::pair<std::string_view, SheetFactory>, 10> sheets{{
     {"TFrmSetStatus", &createSheet<TFrmSetStatus>},
     {"TFrmTimeConvention", &createSheet<TFrmTimeConvention>},
     {"TFrmUConstraints", &createSheet<TFrmUConstraints>},
+    {"TFrmCitation", &createSheet<TFrmCitation>},
+    {"TFrmIDCitation", &createSheet<TFrmIDCitation>},
+    {"TFrmTimePeriod", &createSheet<TFrmTimePeriod>},
+    {"TFrmSpatDomain", &createSheet<TFrmSpatDomain>},
+    {"TFrmKeyWords", &createSheet<TFrmKeyWords>},
 }};
 
 } // namespace

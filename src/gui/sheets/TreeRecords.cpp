@@ -13,11 +13,30 @@ namespace tarnwick {
 
 namespace {
 
+// A node of an item without a value shows the item's tag; the tag is no
+// value, so the node remembers it to save an empty value instead.
+constexpr int placeholderRole = Qt::UserRole + 1;
+
 QTreeWidgetItem *addNode(QTreeWidget &tree, QTreeWidgetItem *parent, const std::string &text)
 {
     auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
     node->setText(0, fromMetaText(text));
     return node;
+}
+
+QTreeWidgetItem *addItemNode(QTreeWidget &tree, QTreeWidgetItem *parent, const TMetaItem &item)
+{
+    if (!item.Value.empty())
+        return addNode(tree, parent, item.Value);
+    auto *node = addNode(tree, parent, item.TagName);
+    node->setData(0, placeholderRole, node->text(0));
+    return node;
+}
+
+QString nodeValue(const QTreeWidgetItem &node)
+{
+    const QString text = node.text(0);
+    return text == node.data(0, placeholderRole).toString() ? QString() : text;
 }
 
 bool isItem(const TMetaDObject *element)
@@ -31,7 +50,7 @@ void addNodes(QTreeWidget &tree, TMetaSection &section, QTreeWidgetItem *parent,
     for (int i = 0; i < count; ++i) {
         auto *child = section.Children.Items(i);
         if (auto *item = dynamic_cast<TMetaItem *>(child)) {
-            auto *node = addNode(tree, parent, item->Value.empty() ? item->TagName : item->Value);
+            auto *node = addItemNode(tree, parent, *item);
             auto *subRecords = dynamic_cast<TMetaSection *>(section.Children.Items(i + 1));
             if (depth < levels - 1 && subRecords) {
                 addNodes(tree, *subRecords, node, depth + 1, levels);
@@ -124,7 +143,7 @@ void saveTreeNodes(QTreeWidget &tree, TMetaSection &section, const NodeRecordCla
             continue;
         auto *owner = depth == 0 ? &section : nearestOpenSection(open, depth);
         auto *record = owner ? owner->AddRecord(recordClassOf(*node)) : nullptr;
-        open[static_cast<std::size_t>(depth)] = record ? nameRecord(*record, node->text(0)) : nullptr;
+        open[static_cast<std::size_t>(depth)] = record ? nameRecord(*record, nodeValue(*node)) : nullptr;
     }
 }
 

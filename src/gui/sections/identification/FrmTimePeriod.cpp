@@ -1,0 +1,269 @@
+#include "FrmTimePeriod.h"
+
+#include "GridWithButtons.h"
+#include "common/TextConversion.h"
+#include "controls/ControlGrid.h"
+#include "model/MetaItem.h"
+#include "model/MetaSection.h"
+#include "sheets/Hint.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+T_GridColumns dateTimeColumns(T_ColumnType dateType)
+{
+    return {{.Title = QStringLiteral("Date"), .Width = 100, .colType = dateType, .ButtonStyle = cbsEllipsis},
+            {.Title = QStringLiteral("Time"), .Width = 100, .colType = ctUnknownTime, .ButtonStyle = cbsEllipsis}};
+}
+
+QPushButton *clearCellButton(const char *name)
+{
+    auto *button = new QPushButton(QObject::tr("Clear Cell"));
+    button->setObjectName(QLatin1String(name));
+    setHint(*button, QObject::tr("Delete the Value"));
+    return button;
+}
+
+QRadioButton *radioButton(const char *name, const QString &caption)
+{
+    auto *button = new QRadioButton(caption);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+// The one record of a single date or of a range end, whose items are the
+// grid's columns in order.
+TMetaSection *onlyRecord(TMetaDObject *bound)
+{
+    auto *section = dynamic_cast<TMetaSection *>(bound);
+    return section && section->Children.Count() > 0 ? dynamic_cast<TMetaSection *>(section->Children.Items(0))
+                                                    : nullptr;
+}
+
+} // namespace
+
+TFrmTimePeriod::TFrmTimePeriod(SheetHost &host)
+    : TFrmPropertiesPages(host)
+{
+    setWindowTitle(tr("Time Period of Content"));
+    // The grids load in this order: a stored range wins over a single date,
+    // and a list is shown unless a range is stored as well.
+    auto *multiple = new GridWithButtons(*this, QStringLiteral("CtrlGridMultiple"),
+                                         tr("Enter Values from the Button"), dateTimeColumns(ctUnknownDate),
+                                         {{"BtnNewMult", tr("New"), tr("Add New Entry")},
+                                          {"BtnRemovemult", tr("Remove"), tr("Delete Entry")},
+                                          {"BtnClearMult", tr("Clear"), tr("Delete All Entries")}});
+    m_multiple = &multiple->grid();
+    m_single = designControl<TControlGrid>(QStringLiteral("CtrlGridSingle"));
+    m_rangeEnd = designControl<TControlGrid>(QStringLiteral("ControlGridRangeEndDate"));
+    m_rangeStart = designControl<TControlGrid>(QStringLiteral("CtrlGridRange"));
+    m_single->setColumns(dateTimeColumns(ctUnknownDate));
+    m_rangeStart->setColumns(dateTimeColumns(ctUnknownDate));
+    m_rangeEnd->setColumns(dateTimeColumns(ctPresentDate));
+    for (auto *grid : {m_single, m_rangeStart, m_rangeEnd}) {
+        setHint(*grid, tr("Enter Values from the Button"));
+        grid->setFixedHeight(grid->horizontalHeader()->height() + grid->rowHeight(0) + 2 * grid->frameWidth());
+    }
+    m_rangeStart->installEventFilter(this);
+    m_rangeEnd->installEventFilter(this);
+
+    m_multipleGroup = new QGroupBox(tr("Multiple"));
+    auto *multipleLayout = new QGridLayout(m_multipleGroup);
+    multipleLayout->addWidget(new QLabel(tr("Date")), 0, 0);
+    multipleLayout->addWidget(new QLabel(tr("- (Minimum of 2.)")), 0, 1);
+    multipleLayout->addWidget(multiple, 1, 0, 1, 2);
+
+    addPage(tr("Time Period of Information"), createAlternativesPage());
+    addPage(tr("Currentness Reference"), createCurrentnessPage());
+    resize(420, 380);
+}
+
+QWidget *TFrmTimePeriod::createAlternativesPage()
+{
+    auto *options = new QGroupBox(tr("Date / Time Options"));
+    setHint(*options, tr("Select A Value"));
+    m_singleButton = radioButton("RBtnSingle", tr("Single"));
+    m_rangeButton = radioButton("RBtnRange", tr("Range"));
+    m_multipleButton = radioButton("RBtnMult", tr("Multiple"));
+    auto *optionsLayout = new QHBoxLayout(options);
+    for (auto *button : {m_singleButton, m_rangeButton, m_multipleButton})
+        optionsLayout->addWidget(button);
+
+    m_singleGroup = new QGroupBox(tr("Single"));
+    auto *clearSingle = clearCellButton("BtnClearSingle");
+    auto *singleLayout = new QVBoxLayout(m_singleGroup);
+    singleLayout->addWidget(new QLabel(tr("Date")));
+    singleLayout->addWidget(m_single);
+    singleLayout->addWidget(clearSingle, 0, Qt::AlignRight);
+    singleLayout->addStretch(1);
+
+    m_rangeGroup = new QGroupBox(tr("Range"));
+    auto *clearRange = clearCellButton("BtnClearRange");
+    auto *rangeLayout = new QVBoxLayout(m_rangeGroup);
+    rangeLayout->addWidget(new QLabel(tr("Start Date")));
+    rangeLayout->addWidget(m_rangeStart);
+    rangeLayout->addWidget(new QLabel(tr("End Date")));
+    rangeLayout->addWidget(m_rangeEnd);
+    rangeLayout->addWidget(clearRange, 0, Qt::AlignRight);
+    rangeLayout->addStretch(1);
+
+    auto *page = new QWidget;
+    page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(options);
+    for (auto *group : {m_singleGroup, m_rangeGroup, m_multipleGroup})
+        layout->addWidget(group, 1);
+
+    m_singleButton->setChecked(true);
+    m_rangeGroup->hide();
+    m_multipleGroup->hide();
+    connect(m_singleButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Single); });
+    connect(m_rangeButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Range); });
+    connect(m_multipleButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Multiple); });
+    connect(clearSingle, &QPushButton::clicked, this, [this] {
+        if (m_single->currentColumn() >= 0)
+            m_single->setCellText(0, m_single->currentColumn(), QString());
+    });
+    connect(clearRange, &QPushButton::clicked, this, &TFrmTimePeriod::clearRangeCell);
+    return page;
+}
+
+QWidget *TFrmTimePeriod::createCurrentnessPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *publication = radioButton("RadioButton1", tr("Publication Date"));
+    auto *ground = radioButton("RadioButton2", tr("Ground Condition"));
+    m_otherCurrentness = radioButton("RBtnOther", tr("Other"));
+    m_currentnessButtons = {publication, ground, m_otherCurrentness};
+    m_currentness = designEdit(QStringLiteral("EdtCurrentness"));
+    m_currentness->setText(publication->text());
+    m_currentness->setEnabled(false);
+    publication->setChecked(true);
+    for (auto *button : m_currentnessButtons) {
+        layout->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
+            if (on)
+                currentnessChosen(*button);
+        });
+    }
+    layout->addWidget(m_currentness);
+    layout->addStretch(1);
+    connect(m_currentness, &QLineEdit::textChanged, this, &TFrmTimePeriod::currentnessTextChanged);
+    return page;
+}
+
+void TFrmTimePeriod::showAlternative(Alternative alternative)
+{
+    const std::array<std::pair<Alternative, QRadioButton *>, 3> buttons{
+        {{Alternative::Single, m_singleButton}, {Alternative::Range, m_rangeButton},
+         {Alternative::Multiple, m_multipleButton}}};
+    for (const auto &[shown, button] : buttons)
+        button->setChecked(shown == alternative);
+    m_singleGroup->setVisible(alternative == Alternative::Single);
+    m_rangeGroup->setVisible(alternative == Alternative::Range);
+    m_multipleGroup->setVisible(alternative == Alternative::Multiple);
+    if (alternative != Alternative::Single)
+        m_single->ClearRows();
+    if (alternative != Alternative::Range) {
+        m_rangeStart->ClearRows();
+        m_rangeEnd->ClearRows();
+    }
+    if (alternative != Alternative::Multiple)
+        m_multiple->ClearRows();
+}
+
+void TFrmTimePeriod::LoadGrid(QTableWidget &grid)
+{
+    if (&grid == m_multiple) {
+        if (auto *list = dynamic_cast<TMetaSection *>(boundElement(grid)); list && list->Children.Count() > 0)
+            showAlternative(Alternative::Multiple);
+        TFrmPropertiesPages::LoadGrid(grid);
+        return;
+    }
+    auto *record = onlyRecord(boundElement(grid));
+    if (!record)
+        return;
+    for (int column = 0; column < grid.columnCount() && column < record->Children.Count(); ++column) {
+        const auto *item = dynamic_cast<TMetaItem *>(record->Children.Items(column));
+        const QString value = item ? fromMetaText(item->Value) : QString();
+        static_cast<TControlGrid &>(grid).setCellText(0, column, value);
+        if (&grid == m_rangeStart && !value.isEmpty() && m_rangeGroup->isHidden()) {
+            showAlternative(Alternative::Range);
+        }
+    }
+}
+
+void TFrmTimePeriod::SaveGrid(QTableWidget &grid)
+{
+    if (&grid == m_multiple) {
+        TFrmPropertiesPages::SaveGrid(grid);
+        return;
+    }
+    auto *record = onlyRecord(boundElement(grid));
+    if (!record)
+        return;
+    for (int column = 0; column < grid.columnCount() && column < record->Children.Count(); ++column) {
+        if (auto *item = dynamic_cast<TMetaItem *>(record->Children.Items(column)))
+            item->Value = toMetaText(static_cast<TControlGrid &>(grid).cellText(0, column));
+    }
+}
+
+bool TFrmTimePeriod::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == m_rangeStart || watched == m_rangeEnd))
+        m_lastRangeGrid = static_cast<TControlGrid *>(watched);
+    return TFrmPropertiesPages::eventFilter(watched, event);
+}
+
+void TFrmTimePeriod::clearRangeCell()
+{
+    // Before either range grid had the focus there is no cell to clear.
+    if (m_lastRangeGrid && m_lastRangeGrid->currentColumn() >= 0)
+        m_lastRangeGrid->setCellText(0, m_lastRangeGrid->currentColumn(), QString());
+}
+
+void TFrmTimePeriod::currentnessChosen(QRadioButton &button)
+{
+    if (&button != m_otherCurrentness) {
+        m_currentness->setText(button.text());
+        m_currentness->setEnabled(false);
+        return;
+    }
+    m_currentness->setEnabled(true);
+    if (m_currentnessButtons.first()->text() == m_currentness->text()
+        || m_currentnessButtons.at(1)->text() == m_currentness->text())
+        m_currentness->clear();
+    if (m_currentness->isVisible()) {
+        m_currentness->setFocus();
+        m_currentness->deselect();
+    }
+}
+
+void TFrmTimePeriod::currentnessTextChanged(const QString &text)
+{
+    // The standard's two fixed references select their button; any other
+    // text is an "Other" reference.
+    for (auto *button : m_currentnessButtons) {
+        if (button == m_otherCurrentness || button->text() == text) {
+            if (!button->isChecked())
+                button->setChecked(true);
+            return;
+        }
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,37 @@
+#include "LargerWorkDialog.h"
+
+#include "FrmCitation.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace tarnwick {
+
+LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWork, QWidget *parent)
+    : QDialog(parent)
+    , m_mainWindow(mainWindow)
+{
+    m_sheet = new TFrmCitation(*this);
+    setWindowTitle(m_sheet->windowTitle());
+    // The sheet's pages and buttons fill the dialog, without a frame of their own.
+    m_sheet->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_sheet->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sheet);
+    resize(m_sheet->size());
+
+    m_sheet->setDlgObject(&largerWork);
+    m_sheet->LoadControls();
+}
+
+bool LargerWorkDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // OK and Cancel close the sheet, which closes the dialog.
+    if (watched == m_sheet && event->type() == QEvent::Close)
+        accept();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,256 @@
+#include "PublicationDate.h"
+
+#include "controls/StupidDateDlg.h"
+#include "controls/TimeDialog.h"
+#include "sheets/FrmPropertiesPages.h"
+#include "sheets/Hint.h"
+#include "sheets/ObjectSpeedButton.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+namespace tarnwick {
+
+namespace {
+
+const QString unknown = QStringLiteral("Unknown");
+const QString unpublishedMaterial = QStringLiteral("Unpublished material");
+
+template <class Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+TObjectSpeedButton *speedButton(const char *name, QLineEdit &edit, QStyle::StandardPixmap icon, const QString &hint)
+{
+    auto *button = named(new TObjectSpeedButton, name);
+    button->setMycomponent(&edit);
+    button->setIcon(button->style()->standardIcon(icon));
+    setHint(*button, hint);
+    return button;
+}
+
+} // namespace
+
+PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
+{
+    // The blanks leave room for the mandatory mark.
+    auto *dateGroup = new QGroupBox(tr("Date       "));
+    m_date = sheet.designEdit(QStringLiteral("EdtPubDate"), tr("Pick a Date Value From Right Button"));
+    m_date->setReadOnly(true);
+    auto *newDate = speedButton("BtnNewDate", *m_date, QStyle::SP_FileDialogNewFolder, tr("New Date Value"));
+    auto *removeDate = speedButton("BtnRemoveDate", *m_date, QStyle::SP_DialogResetButton, tr("Clear Date Value"));
+    m_newDate = newDate;
+    m_removeDate = removeDate;
+    m_dateKnown = named(new QRadioButton(tr("Known")), "RBtnDateKnown");
+    m_dateUnknown = named(new QRadioButton(tr("Unknown")), "RBtnDateUnk");
+    m_dateKnown->setChecked(true);
+    auto *dateLayout = new QGridLayout(dateGroup);
+    dateLayout->addWidget(m_date, 0, 0);
+    dateLayout->addWidget(newDate, 0, 1);
+    dateLayout->addWidget(removeDate, 0, 2);
+    dateLayout->addWidget(m_dateKnown, 1, 0);
+    dateLayout->addWidget(m_dateUnknown, 2, 0);
+
+    auto *timeGroup = new QGroupBox(tr("Time"));
+    m_time = sheet.designEdit(QStringLiteral("EdtPubTime"), tr("Pick a Time Value from Right Button"));
+    m_time->setReadOnly(true);
+    m_time->setFocusPolicy(Qt::ClickFocus);
+    auto *newTime = speedButton("BtnNewTime", *m_time, QStyle::SP_FileDialogNewFolder, tr("New Time Value"));
+    auto *removeTime = speedButton("BtnRemoveTime", *m_time, QStyle::SP_DialogResetButton, tr("Clear Time Value"));
+    m_newTime = newTime;
+    m_removeTime = removeTime;
+    // The kind of time is shown, never stored.
+    m_timeType = named(new QLineEdit, "EdtPubTimeType");
+    m_timeType->setReadOnly(true);
+    m_timeType->setEnabled(false);
+    m_timeKnown = named(new QRadioButton(tr("Known")), "RBtnTimeKnown");
+    m_timeUnknown = named(new QRadioButton(tr("Unknown")), "RBtnTimeUnk");
+    m_timeKnown->setChecked(true);
+    auto *timeLayout = new QGridLayout(timeGroup);
+    timeLayout->addWidget(new QLabel(tr("Time")), 0, 0);
+    timeLayout->addWidget(m_time, 0, 1);
+    timeLayout->addWidget(newTime, 0, 2);
+    timeLayout->addWidget(removeTime, 0, 3);
+    timeLayout->addWidget(new QLabel(tr("Type")), 1, 0);
+    timeLayout->addWidget(m_timeType, 1, 1, 1, 3);
+    timeLayout->addWidget(m_timeKnown, 2, 1);
+    timeLayout->addWidget(m_timeUnknown, 3, 1);
+
+    m_unpublished = named(new QCheckBox(tr("Unpublished material")), "ChkUnpublished");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(dateGroup);
+    layout->addWidget(timeGroup);
+    layout->addWidget(m_unpublished);
+
+    connect(newDate, &QToolButton::clicked, this, [newDate] {
+        TStupidDateDlg dialog(newDate);
+        newDate->enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
+    });
+    connect(removeDate, &QToolButton::clicked, m_date, &QLineEdit::clear);
+    connect(newTime, &QToolButton::clicked, this, [this, newTime] {
+        TTimeDialog dialog(newTime);
+        dialog.setWindowTitle(tr("New Time"));
+        newTime->enterFrom(dialog, [this, &dialog] {
+            m_timeType->setText(dialog.GetTimeKind());
+            return dialog.GetTimeText();
+        });
+    });
+    connect(removeTime, &QToolButton::clicked, this, [this] {
+        m_time->clear();
+        m_timeType->clear();
+    });
+    connect(m_dateUnknown, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            dateUnknownSelected();
+    });
+    connect(m_dateKnown, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            dateKnownSelected();
+    });
+    connect(m_timeUnknown, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            timeUnknownSelected();
+    });
+    connect(m_timeKnown, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            timeKnownSelected();
+    });
+    connect(m_unpublished, &QCheckBox::toggled, this, &PublicationDate::unpublishedToggled);
+    connect(m_date, &QLineEdit::textChanged, this, &PublicationDate::dateTextChanged);
+    connect(m_time, &QLineEdit::textChanged, this, &PublicationDate::timeTextChanged);
+}
+
+QString PublicationDate::dateText() const
+{
+    return m_date->text();
+}
+
+void PublicationDate::select(QRadioButton &button)
+{
+    if (!button.isChecked())
+        button.setChecked(true);
+}
+
+void PublicationDate::setUnpublishedQuietly(bool unpublished)
+{
+    const QSignalBlocker quiet(m_unpublished);
+    m_unpublished->setChecked(unpublished);
+}
+
+void PublicationDate::enableDateInput(bool enabled)
+{
+    m_newDate->setEnabled(enabled);
+    m_removeDate->setEnabled(enabled);
+    m_date->setEnabled(enabled);
+}
+
+void PublicationDate::enableTimeInput(bool enabled)
+{
+    m_newTime->setEnabled(enabled);
+    m_removeTime->setEnabled(enabled);
+    m_time->setEnabled(enabled);
+}
+
+void PublicationDate::enableTimeChoice(bool enabled)
+{
+    m_timeKnown->setEnabled(enabled);
+    m_timeUnknown->setEnabled(enabled);
+}
+
+void PublicationDate::dateUnknownSelected()
+{
+    enableDateInput(false);
+    m_date->setText(unknown);
+    enableTimeChoice(false);
+    // The user's choice of an unknown date replaces "Unpublished material";
+    // the box's own rule would open the time choice again.
+    if (!m_dateSelectedByRule)
+        setUnpublishedQuietly(false);
+    if (m_timeUnknown->isChecked())
+        m_time->setText(unknown);
+    else
+        select(*m_timeUnknown);
+}
+
+void PublicationDate::dateKnownSelected()
+{
+    enableDateInput(true);
+    enableTimeChoice(true);
+    setUnpublishedQuietly(false);
+    m_date->clear();
+}
+
+void PublicationDate::timeUnknownSelected()
+{
+    if (dateText() == unpublishedMaterial)
+        return;
+    enableTimeInput(false);
+    m_time->setText(unknown);
+    m_timeType->clear();
+}
+
+void PublicationDate::timeKnownSelected()
+{
+    if (dateText() == unpublishedMaterial || dateText() == unknown)
+        return;
+    enableTimeInput(true);
+    m_time->clear();
+}
+
+void PublicationDate::unpublishedToggled(bool unpublished)
+{
+    if (unpublished) {
+        enableDateInput(false);
+        enableTimeChoice(false);
+        select(*m_timeUnknown);
+        m_date->setText(unpublishedMaterial);
+        m_time->setText(unknown);
+        return;
+    }
+    enableTimeChoice(true);
+    if (dateText() == unpublishedMaterial) {
+        if (m_dateUnknown->isChecked()) {
+            const QScopedValueRollback byRule(m_dateSelectedByRule, true);
+            dateUnknownSelected();
+        } else {
+            dateKnownSelected();
+        }
+    }
+    select(*m_timeUnknown);
+    m_time->setText(unknown);
+}
+
+void PublicationDate::dateTextChanged(const QString &text)
+{
+    if (text == unpublishedMaterial) {
+        m_unpublished->setChecked(true);
+        enableTimeInput(false);
+    } else if (text == unknown) {
+        const QScopedValueRollback byRule(m_dateSelectedByRule, true);
+        select(*m_dateUnknown);
+    } else {
+        select(*m_dateKnown);
+    }
+}
+
+void PublicationDate::timeTextChanged(const QString &text)
+{
+    // While the sheet is on screen the time follows the buttons only; this
+    // rule sets the buttons from a loaded time.
+    if (isVisible())
+        return;
+    select(text == unknown ? *m_timeUnknown : *m_timeKnown);
+}
+
+} // namespace tarnwick
