@@ -28,12 +28,12 @@ TLatLongDialog::TLatLongDialog(QWidget *owner, LatLongKind kind)
     setWindowTitle(u"New Lat./Long."_s);
     auto *layout = new QGridLayout(this);
     if (kind != LatLongKind::Longitude) {
-        m_latitude = createRow(std::make_unique<TLatitude>(),
+        m_latitude = createRow(std::make_shared<TLatitude>(),
                                {0, u"Latitude"_s, u"EdtLatitude"_s, u"99.999999\u00b0"_s,
                                 u"CmbLatitude"_s, {u"+ North"_s, u"- South"_s}});
     }
     if (kind != LatLongKind::Latitude) {
-        m_longitude = createRow(std::make_unique<TLongitude>(),
+        m_longitude = createRow(std::make_shared<TLongitude>(),
                                 {1, u"Longitude"_s, u"EdtLongitude"_s, u"999.999999\u00b0"_s,
                                  u"CmbLongitude"_s, {u"+ East"_s, u"- West"_s}});
     }
@@ -42,16 +42,15 @@ TLatLongDialog::TLatLongDialog(QWidget *owner, LatLongKind kind)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TLatLongDialog::CoordinateRow TLatLongDialog::createRow(std::unique_ptr<TLatitude> coordinate,
+TLatLongDialog::CoordinateRow TLatLongDialog::createRow(std::shared_ptr<TLatitude> coordinate,
                                                         const RowDesign &design)
 {
-    TLatitude *checked = coordinate.get();
     // Leaving the field shows what the dialog will make of it.
-    auto check = [checked](std::string_view digits) {
-        checked->SetValue(digits, checked->Sign);
-        return checked->fieldDigits();
+    auto check = [coordinate](std::string_view digits) {
+        coordinate->SetValue(digits, coordinate->Sign);
+        return coordinate->fieldDigits();
     };
-    CoordinateRow row{std::move(coordinate), new NormalizingMaskEdit(design.mask, check, this),
+    CoordinateRow row{coordinate, new NormalizingMaskEdit(design.mask, check, this),
                       new QComboBox(this)};
     row.field->setObjectName(design.fieldName);
     row.hemisphere->setObjectName(design.boxName);
