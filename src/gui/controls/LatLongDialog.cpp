@@ -1,6 +1,6 @@
 #include "LatLongDialog.h"
 
-#include "DialogButtons.h"
+#include "DialogParts.h"
 #include "NormalizingMaskEdit.h"
 #include "common/TextConversion.h"
 
@@ -28,14 +28,20 @@ TLatLongDialog::TLatLongDialog(QWidget *owner, LatLongKind kind)
     setWindowTitle(u"New Lat./Long."_s);
     auto *layout = new QGridLayout(this);
     if (kind != LatLongKind::Longitude) {
-        m_latitude = createRow(std::make_shared<TLatitude>(),
-                               {0, u"Latitude"_s, u"EdtLatitude"_s, u"99.999999\u00b0"_s,
-                                u"CmbLatitude"_s, {u"+ North"_s, u"- South"_s}});
+        m_latitude = createRow(std::make_shared<TLatitude>(), {0,
+                                                               u"Latitude"_s,
+                                                               u"EdtLatitude"_s,
+                                                               u"99.999999\u00b0"_s,
+                                                               u"CmbLatitude"_s,
+                                                               {u"+ North"_s, u"- South"_s}});
     }
     if (kind != LatLongKind::Latitude) {
-        m_longitude = createRow(std::make_shared<TLongitude>(),
-                                {1, u"Longitude"_s, u"EdtLongitude"_s, u"999.999999\u00b0"_s,
-                                 u"CmbLongitude"_s, {u"+ East"_s, u"- West"_s}});
+        m_longitude = createRow(std::make_shared<TLongitude>(), {1,
+                                                                 u"Longitude"_s,
+                                                                 u"EdtLongitude"_s,
+                                                                 u"999.999999\u00b0"_s,
+                                                                 u"CmbLongitude"_s,
+                                                                 {u"+ East"_s, u"- West"_s}});
     }
     layout->addWidget(createOkCancelButtons(this), 2, 0, 1, 3);
     layout->setColumnStretch(2, 1);

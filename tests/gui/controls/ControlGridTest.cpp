@@ -21,8 +21,8 @@ namespace tarnwick {
 namespace {
 
 const T_Column OriginatorColumn{.Title = "Originator", .Width = 175};
-const T_Column TypeColumn{.Title = "Type", .Width = 100, .colType = ctEnum,
-                          .PickList = {"Editor", "Compiler", "None"}};
+const T_Column TypeColumn{
+    .Title = "Type", .Width = 100, .colType = ctEnum, .PickList = {"Editor", "Compiler", "None"}};
 
 // A sheet holding one grid, shown and active.
 struct GridSheet {

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace tarnwick {
 
 ScriptedPrompts::ScriptedPrompts(FillIn fillIn, Answer answer)
@@ -59,6 +61,18 @@ void typeInto(QLineEdit &field, const QString &keys)
             QTest::keyClick(&field, Qt::Key_Right);
         else
             QTest::keyClicks(&field, QString(key));
+    }
+}
+
+void expectShownAfterLeaving(QWidget &dialog, const std::vector<LeftField> &fields)
+{
+    showActive(dialog);
+    for (const LeftField &left : fields) {
+        auto &field = childOf<QLineEdit>(dialog, left.field);
+        typeInto(field, left.keys);
+        QTest::keyClick(&field, Qt::Key_Tab);
+        ASSERT_FALSE(field.hasFocus());
+        EXPECT_EQ(field.displayText(), left.shown) << left.field << " " << left.keys.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QLineEdit;
@@ -37,8 +38,7 @@ private:
 
 // The child of `parent` with the object name, or an exception that fails
 // the test.
-template <class Widget>
-Widget &childOf(const QObject &parent, const char *objectName)
+template <class Widget> Widget &childOf(const QObject &parent, const char *objectName)
 {
     if (auto *child = parent.findChild<Widget *>(QString::fromLatin1(objectName)))
         return *child;
@@ -56,6 +56,15 @@ void click(QAbstractButton &button);
 // Empties `field` and types `keys` into it from its first position, as a
 // user who clicked into it; a blank in `keys` moves one position on.
 void typeInto(QLineEdit &field, const QString &keys);
+
+// A field of a dialog, the keys typed into it, and what it shows once the
+// user left it with Tab.
+struct LeftField {
+    const char *field;
+    QString keys;
+    QString shown;
+};
+void expectShownAfterLeaving(QWidget &dialog, const std::vector<LeftField> &fields);
 
 } // namespace tarnwick
 

@@ -15,8 +15,8 @@ TEST(IncrementalSearch, KeysAddUpUntilAPauseOfMoreThanTwoSeconds)
         QString searchText;
     };
     const std::vector<Key> keys{
-        {"C", 10000, "C"},  {"o", 10100, "Co"}, {"m", 12100, "Com"},
-        {"N", 14101, "N"},  {"o", 14200, "No"},
+        {"C", 10000, "C"}, {"o", 10100, "Co"}, {"m", 12100, "Com"},
+        {"N", 14101, "N"}, {"o", 14200, "No"},
     };
     IncrementalSearch search;
     for (const Key &key : keys)

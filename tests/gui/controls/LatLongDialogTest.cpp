@@ -1,5 +1,5 @@
-#include "GuiTestSupport.h"
 #include "controls/LatLongDialog.h"
+#include "GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -91,26 +91,14 @@ TEST(LatLongDialog, HemisphereBoxesStartNorthAndEast)
 
 TEST(LatLongDialog, LeavingAFieldShowsAnOutOfRangeValueAsZero)
 {
-    struct Case {
-        const char *field;
-        QString keys, shown;
-    };
-    const std::vector<Case> cases{
-        {"EdtLatitude", "90.000001", "00.000000\u00b0"},
-        {"EdtLatitude", "90", "90.000000\u00b0"},
-        {"EdtLatitude", "4 .5", "40.500000\u00b0"},
-        {"EdtLongitude", "180.5", "000.000000\u00b0"},
-        {"EdtLongitude", "179.999999", "179.999999\u00b0"},
-    };
     TLatLongDialog dialog(nullptr, LatLongKind::Both);
-    showActive(dialog);
-    for (const auto &c : cases) {
-        auto &field = childOf<QLineEdit>(dialog, c.field);
-        typeInto(field, c.keys);
-        QTest::keyClick(&field, Qt::Key_Tab);
-        ASSERT_FALSE(field.hasFocus());
-        EXPECT_EQ(field.displayText(), c.shown) << c.keys.toStdString();
-    }
+    expectShownAfterLeaving(dialog, {
+                                        {"EdtLatitude", "90.000001", "00.000000\u00b0"},
+                                        {"EdtLatitude", "90", "90.000000\u00b0"},
+                                        {"EdtLatitude", "4 .5", "40.500000\u00b0"},
+                                        {"EdtLongitude", "180.5", "000.000000\u00b0"},
+                                        {"EdtLongitude", "179.999999", "179.999999\u00b0"},
+                                    });
 }
 
 TEST(LatLongDialog, TypedHemisphereGivesTheSign)

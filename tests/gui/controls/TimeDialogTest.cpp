@@ -76,31 +76,20 @@ TEST(TimeDialog, EnterConfirmsWithoutLeavingTheField)
 
 TEST(TimeDialog, LeavingAFieldShowsItsNormalizedValue)
 {
-    struct Case {
-        const char *field;
-        QString typed, shown;
-    };
-    const std::vector<Case> cases{
-        {"EdtTime", "", "00:00:00.00"},
-        {"EdtTime", "25", "00:00:00.00"},
-        {"EdtTime", "24", "24:00:00.00"},
-        {"EdtTime", "243", "00:30:00.00"},
-        {"EdtTime", "1075", "10:00:00.00"},
-        {"EdtTime", "10000075", "10:00:00.75"},
-        {"EdtDifferential", "13", "00:00"},
-        {"EdtDifferential", "123", "00:30"},
-        {"EdtDifferential", "12", "12:00"},
-    };
     TTimeDialog dialog;
     showActive(dialog);
     click(childOf<QRadioButton>(dialog, WithDifferential));
-    for (const auto &c : cases) {
-        auto &field = childOf<QLineEdit>(dialog, c.field);
-        typeInto(field, c.typed);
-        QTest::keyClick(&field, Qt::Key_Tab);
-        ASSERT_FALSE(field.hasFocus());
-        EXPECT_EQ(field.displayText(), c.shown) << c.field << " " << c.typed.toStdString();
-    }
+    expectShownAfterLeaving(dialog, {
+                                        {"EdtTime", "", "00:00:00.00"},
+                                        {"EdtTime", "25", "00:00:00.00"},
+                                        {"EdtTime", "24", "24:00:00.00"},
+                                        {"EdtTime", "243", "00:30:00.00"},
+                                        {"EdtTime", "1075", "10:00:00.00"},
+                                        {"EdtTime", "10000075", "10:00:00.75"},
+                                        {"EdtDifferential", "13", "00:00"},
+                                        {"EdtDifferential", "123", "00:30"},
+                                        {"EdtDifferential", "12", "12:00"},
+                                    });
 }
 
 TEST(TimeDialog, KindDecidesWhetherSignAndDifferentialAreOpen)
@@ -167,8 +156,9 @@ TEST(TimeDialog, UnknownTimeAfterOk)
 
 TEST(TimeDialog, CancelComputesNoText)
 {
-    ScriptedPrompts prompts([](QDialog &dialog) { typeInto(childOf<QLineEdit>(dialog, "EdtTime"), "1200"); },
-                            ScriptedPrompts::Answer::Cancel);
+    ScriptedPrompts prompts(
+        [](QDialog &dialog) { typeInto(childOf<QLineEdit>(dialog, "EdtTime"), "1200"); },
+        ScriptedPrompts::Answer::Cancel);
     TTimeDialog dialog;
     EXPECT_EQ(userPrompts().execDialog(dialog), QDialog::Rejected);
     EXPECT_TRUE(dialog.GetTimeText().isEmpty());

@@ -1,5 +1,5 @@
-#include "controls/GuiTestSupport.h"
 #include "sheets/FrmPopListEdt.h"
+#include "controls/GuiTestSupport.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -73,7 +73,8 @@ TEST(FrmPopListEdt, KeyboardChoosesAndEnterConfirms)
 
 TEST(FrmPopListEdt, NoneDeselectsEverything)
 {
-    ScriptedPrompts prompts([](QDialog &dialog) { click(childOf<QToolButton>(dialog, "SpBNone")); });
+    ScriptedPrompts prompts(
+        [](QDialog &dialog) { click(childOf<QToolButton>(dialog, "SpBNone")); });
     TFrmPopListEdt dialog(nullptr, "A,B,C,", Entries);
     ASSERT_EQ(userPrompts().execDialog(dialog), QDialog::Accepted);
     EXPECT_EQ(dialog.EnteredText(), "");

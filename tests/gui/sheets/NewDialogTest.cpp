@@ -1,5 +1,5 @@
-#include "controls/GuiTestSupport.h"
 #include "sheets/NewDialog.h"
+#include "controls/GuiTestSupport.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -39,7 +39,8 @@ TEST(NewDialog, EnterConfirmsAndEscapeCancels)
         Qt::Key key;
         int result;
     };
-    for (const auto &c : {Case{Qt::Key_Return, QDialog::Accepted}, Case{Qt::Key_Escape, QDialog::Rejected}}) {
+    for (const auto &c :
+         {Case{Qt::Key_Return, QDialog::Accepted}, Case{Qt::Key_Escape, QDialog::Rejected}}) {
         TNewDialog dialog;
         showActive(dialog);
         auto &edit = childOf<QLineEdit>(dialog, "Edit1");

@@ -1,6 +1,6 @@
+#include "sheets/ObjectSpeedButton.h"
 #include "controls/GuiTestSupport.h"
 #include "controls/StupidDateDlg.h"
-#include "sheets/ObjectSpeedButton.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
