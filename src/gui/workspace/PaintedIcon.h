@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+class QPainter;
+
+namespace tarnwick {
+
+// Draws a picture into a square of 16 by 16 units; the painter is already
+// scaled to the requested size.
+using IconDrawing = std::function<void(QPainter &)>;
+
+// An icon drawn from vectors at whatever size and pixel ratio it is shown,
+// so that it stays sharp on any screen.
+QIcon paintedIcon(IconDrawing drawing);
+
+} // namespace tarnwick
