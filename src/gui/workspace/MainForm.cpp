@@ -607,7 +607,7 @@ void TMainForm::openFileView()
             [viewer](Qt::WindowStates, Qt::WindowStates state) { viewer->setFramed(!(state & Qt::WindowMaximized)); });
     // A new viewer has shown nothing yet.
     m_fileViewStale = true;
-    m_fileViewWindow->resize(m_childArea->size() * 0.9);
+    m_fileViewWindow->resize(m_childArea->size());
     m_fileViewWindow->move(0, 0);
     m_fileViewWindow->show();
     m_childArea->setActiveSubWindow(m_fileViewWindow);

@@ -45,6 +45,16 @@ TEST_F(FileCommands, OpenRestoresTheAlternativesAndEnablesBuild)
     EXPECT_EQ(shownText(*node("Process Step 1").child(1)), "Date of Process");
 }
 
+TEST_F(FileCommands, NewOffersBuildOnlyWhenTheNewProjectIsComplete)
+{
+    openSurvey();
+    ASSERT_TRUE(menuItem("BuildAll1")->isEnabled());
+    QTest::mouseClick(toolButton("SpbNew"), Qt::LeftButton);
+    EXPECT_FALSE(menuItem("BuildAll1")->isEnabled());
+    EXPECT_FALSE(toolButton("SpbRun")->isEnabled());
+    EXPECT_EQ(projectTab(), "New Project");
+}
+
 TEST_F(FileCommands, AFileThatCannotBeReadIsReportedAndLeavesANewProject)
 {
     openSurvey();

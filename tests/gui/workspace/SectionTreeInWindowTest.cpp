@@ -4,6 +4,7 @@
 #include "model/SheetOpener.h"
 #include "workspace/SectionTreeBuilder.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -229,6 +230,17 @@ TEST_F(SectionTreeWindow, PropertiesAsksTheElementForItsSheet)
     click(node("Lineage"));
     EXPECT_FALSE(toolButton("SpbProp")->isEnabled());
     EXPECT_FALSE(menuItem("Pro1")->isEnabled());
+
+    // From the keyboard: Enter asks for the sheet, the menu key for the popup.
+    view().setCurrentIndex(indexOf(node("Cloud Cover")));
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_EQ(opener.opened.back(), node("Cloud Cover").Data);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint());
+    QCoreApplication::sendEvent(view().viewport(), &menuKey);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->objectName(), "MnuPopDlg");
+    popup->close();
 }
 
 TEST_F(SectionTreeWindow, AnOpenSheetHoldsTheTreeAndTheCommandsThatWouldChangeIt)
