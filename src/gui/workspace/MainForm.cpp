@@ -325,14 +325,13 @@ void TMainForm::SpBOpenClick()
 {
     if (SheetOpen() || !confirmDiscard())
         return;
-    const auto path = userPrompts().openFileName(this, QString(), openFilter);
-    if (path.isEmpty())
+    const auto path = chosenFile(userPrompts().openFileName(this, QString(), openFilter));
+    if (path.empty())
         return;
-    rememberFolderOf(path);
     CommandResult result;
     {
         WaitCursor wait;
-        m_treeModel->replaceTree([&] { result = m_project.Open(fileSystemName(path), TreeTexts::Copy); });
+        m_treeModel->replaceTree([&] { result = m_project.Open(path, TreeTexts::Copy); });
     }
     projectReplaced();
     report(result);
@@ -340,35 +339,26 @@ void TMainForm::SpBOpenClick()
 
 bool TMainForm::SpBSaveClick()
 {
-    const auto result = m_project.Save();
-    report(result);
-    if (result)
-        m_modified = false;
-    return result.ok;
+    return saved(m_project.Save());
 }
 
 void TMainForm::SpdBSaveAsClick()
 {
-    const auto path = userPrompts().saveFileName(this, QStringLiteral("Save Project File..."),
-                                                 QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp"));
-    if (path.isEmpty())
+    const auto path = chosenFile(userPrompts().saveFileName(
+        this, QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp")));
+    if (path.empty())
         return;
-    rememberFolderOf(path);
-    const auto result = m_project.SaveAs(fileSystemName(path));
+    const auto result = m_project.SaveAs(path);
     updateProjectTab();
-    report(result);
-    if (result)
-        m_modified = false;
+    saved(result);
 }
 
 void TMainForm::SpbRunClick()
 {
-    const auto path = userPrompts().saveFileName(this, QStringLiteral("Create Metadata File"),
-                                                 QStringLiteral("Metadata Files (*.met)"), QStringLiteral("met"));
-    if (path.isEmpty())
-        return;
-    rememberFolderOf(path);
-    report(m_project.BuildMetadataFile(fileSystemName(path)));
+    const auto path = chosenFile(userPrompts().saveFileName(
+        this, QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"), QStringLiteral("met")));
+    if (!path.empty())
+        report(m_project.BuildMetadataFile(path));
 }
 
 void TMainForm::buildSection(SectionNode *node)
@@ -393,9 +383,20 @@ void TMainForm::report(const CommandResult &result)
         userPrompts().error(this, fromMetaText(result.message));
 }
 
-void TMainForm::rememberFolderOf(const QString &path)
+bool TMainForm::saved(const CommandResult &result)
 {
+    report(result);
+    if (result)
+        m_modified = false;
+    return result.ok;
+}
+
+std::string TMainForm::chosenFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
     m_folder = fileSystemName(QFileInfo(path).absolutePath());
+    return fileSystemName(path);
 }
 
 void TMainForm::projectReplaced()

@@ -105,8 +105,12 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
-    void rememberFolderOf(const QString &path);
+    // The file chosen in a dialog, as the file system names it (none when
+    // cancelled); its folder becomes the folder of new projects.
+    std::string chosenFile(const QString &path);
     void report(const CommandResult &result);
+    // Reports a failed save; a successful one leaves no unsaved work.
+    bool saved(const CommandResult &result);
     void buildSection(SectionNode *node);
 
     void openFileView();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace tarnwick {
 
 namespace {
@@ -68,26 +70,10 @@ void drawQuestion(QPainter &painter, const Ink &ink)
 
 void drawRecordSheets(QPainter &painter)
 {
-    const QColor edge(0x5f, 0x6f, 0x86);
-    painter.setPen(QPen(edge, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(QColor(0x5f, 0x6f, 0x86), 0.8));
     painter.setBrush(QColor(0xdd, 0xe6, 0xf3));
     painter.drawRect(QRectF(1.5, 1.5, 8.5, 11.0));
-
-    QPainterPath front;
-    front.moveTo(5.0, 3.5);
-    front.lineTo(11.5, 3.5);
-    front.lineTo(14.5, 6.5);
-    front.lineTo(14.5, 15.0);
-    front.lineTo(5.0, 15.0);
-    front.closeSubpath();
-    painter.setBrush(Qt::white);
-    painter.drawPath(front);
-    painter.setBrush(QColor(0xdd, 0xe6, 0xf3));
-    painter.drawPolygon(QPolygonF({QPointF(11.5, 3.5), QPointF(11.5, 6.5), QPointF(14.5, 6.5)}));
-
-    painter.setPen(QPen(QColor(0x6f, 0x94, 0xcc), 0.9));
-    for (qreal y : {8.5, 10.5, 12.5})
-        painter.drawLine(QPointF(6.8, y), QPointF(12.8, y));
+    drawSheetOfPaper(painter, QRectF(5.0, 3.5, 9.5, 11.5), 3);
 }
 
 void drawDots(QPainter &painter, const QColor &colour)
@@ -151,30 +137,31 @@ QRectF areaAboveDots(Glyph glyph)
     return {};
 }
 
-// Indexed by NodeImage; 12 and 13 are the overlays.
-ImageDesign imageDesign(int image)
-{
-    switch (image) {
-    case NodeImage::Key: return {Glyph::Key, false, false};
-    case NodeImage::Question: return {Glyph::Question, false, false};
-    case NodeImage::KeyQuestion: return {Glyph::KeyQuestion, false, false};
-    case NodeImage::QuestionDots: return {Glyph::Question, true, false};
-    case NodeImage::KeyDots: return {Glyph::Key, true, false};
-    case NodeImage::KeyQuestionDots: return {Glyph::KeyQuestion, true, false};
-    case NodeImage::GreyKey: return {Glyph::Key, false, true};
-    case NodeImage::GreyQuestion: return {Glyph::Question, false, true};
-    case NodeImage::GreyKeyQuestion: return {Glyph::KeyQuestion, false, true};
-    case NodeImage::GreyKeyDots: return {Glyph::Key, true, true};
-    case NodeImage::GreyQuestionDots: return {Glyph::Question, true, true};
-    case NodeImage::GreyKeyQuestionDots: return {Glyph::KeyQuestion, true, true};
-    case NodeImage::RecordDots: return {Glyph::Record, true, false};
-    default: return {Glyph::Record, false, false};
-    }
-}
+// Indexed by NodeImage. 12 and 13 are the overlays, drawn by drawOverlay.
+constexpr std::array<ImageDesign, 16> imageDesigns{{
+    {Glyph::Key, false, false},
+    {Glyph::Question, false, false},
+    {Glyph::KeyQuestion, false, false},
+    {Glyph::Question, true, false},
+    {Glyph::Key, true, false},
+    {Glyph::KeyQuestion, true, false},
+    {Glyph::Key, false, true},
+    {Glyph::Question, false, true},
+    {Glyph::KeyQuestion, false, true},
+    {Glyph::Key, true, true},
+    {Glyph::Question, true, true},
+    {Glyph::KeyQuestion, true, true},
+    {Glyph::Record, false, false},
+    {Glyph::Record, false, false},
+    {Glyph::Record, false, false},
+    {Glyph::Record, true, false},
+}};
 
 void drawImage(QPainter &painter, int image)
 {
-    const auto design = imageDesign(image);
+    if (image < 0 || image >= static_cast<int>(imageDesigns.size()))
+        return;
+    const auto &design = imageDesigns[static_cast<std::size_t>(image)];
     if (!design.dots) {
         drawGlyph(painter, design.glyph, design.grey);
         return;

@@ -3,6 +3,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 
 namespace tarnwick {
 
@@ -61,6 +62,23 @@ private:
 QIcon paintedIcon(IconDrawing drawing)
 {
     return QIcon(new PaintedIconEngine(std::move(drawing)));
+}
+
+void drawSheetOfPaper(QPainter &painter, const QRectF &sheet, int textLines)
+{
+    const qreal fold = sheet.width() * 0.32;
+    const QPointF foldTop(sheet.right() - fold, sheet.top());
+    const QPointF foldSide(sheet.right(), sheet.top() + fold);
+    painter.setPen(QPen(QColor(0x5f, 0x6f, 0x86), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({sheet.topLeft(), foldTop, foldSide, sheet.bottomRight(), sheet.bottomLeft()}));
+    painter.setBrush(QColor(0xdd, 0xe6, 0xf3));
+    painter.drawPolygon(QPolygonF({foldTop, QPointF(foldTop.x(), foldSide.y()), foldSide}));
+    painter.setPen(QPen(QColor(0x6f, 0x94, 0xcc), 0.9, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < textLines; ++i) {
+        const qreal y = sheet.top() + fold + 2.2 + i * 2.0;
+        painter.drawLine(QPointF(sheet.left() + 1.8, y), QPointF(sheet.right() - 1.8, y));
+    }
 }
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPainter;
+class QRectF;
 
 namespace tarnwick {
 
@@ -15,5 +16,9 @@ using IconDrawing = std::function<void(QPainter &)>;
 // An icon drawn from vectors at whatever size and pixel ratio it is shown,
 // so that it stays sharp on any screen.
 QIcon paintedIcon(IconDrawing drawing);
+
+// A sheet of paper with a folded corner and lines of text, as records and
+// documents are drawn.
+void drawSheetOfPaper(QPainter &painter, const QRectF &sheet, int textLines);
 
 } // namespace tarnwick

@@ -3,13 +3,12 @@
 #include "PaintedIcon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace tarnwick {
 
 namespace {
 
-const QColor paperEdge(0x5f, 0x6f, 0x86);
+const QColor frameEdge(0x5f, 0x6f, 0x86);
 const QColor textLine(0x6f, 0x94, 0xcc);
 const QColor folderFill(0xf2, 0xc2, 0x4b);
 const QColor folderEdge(0x9a, 0x6c, 0x0e);
@@ -22,66 +21,23 @@ void pen(QPainter &painter, const QColor &colour, qreal width = 0.9)
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-// A sheet of paper with a folded corner and optional text lines.
-void drawPage(QPainter &painter, const QRectF &sheet, int lines)
-{
-    const qreal fold = sheet.width() * 0.32;
-    QPainterPath page;
-    page.moveTo(sheet.topLeft());
-    page.lineTo(sheet.right() - fold, sheet.top());
-    page.lineTo(sheet.right(), sheet.top() + fold);
-    page.lineTo(sheet.bottomRight());
-    page.lineTo(sheet.bottomLeft());
-    page.closeSubpath();
-    pen(painter, paperEdge);
-    painter.setBrush(Qt::white);
-    painter.drawPath(page);
-    painter.setBrush(QColor(0xdd, 0xe6, 0xf3));
-    painter.drawPolygon(QPolygonF({QPointF(sheet.right() - fold, sheet.top()),
-                                   QPointF(sheet.right() - fold, sheet.top() + fold),
-                                   QPointF(sheet.right(), sheet.top() + fold)}));
-    pen(painter, textLine);
-    for (int i = 0; i < lines; ++i) {
-        const qreal y = sheet.top() + fold + 2.2 + i * 2.0;
-        painter.drawLine(QPointF(sheet.left() + 1.8, y), QPointF(sheet.right() - 1.8, y));
-    }
-}
-
 void drawFolder(QPainter &painter)
 {
-    QPainterPath back;
-    back.moveTo(1.5, 13.5);
-    back.lineTo(1.5, 3.5);
-    back.lineTo(6.0, 3.5);
-    back.lineTo(7.5, 5.0);
-    back.lineTo(13.5, 5.0);
-    back.lineTo(13.5, 13.5);
-    back.closeSubpath();
     pen(painter, folderEdge);
     painter.setBrush(folderFill.darker(112));
-    painter.drawPath(back);
-    QPainterPath front;
-    front.moveTo(1.5, 13.5);
-    front.lineTo(4.0, 7.5);
-    front.lineTo(15.5, 7.5);
-    front.lineTo(13.5, 13.5);
-    front.closeSubpath();
+    painter.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(1.5, 3.5), QPointF(6.0, 3.5), QPointF(7.5, 5.0),
+                                   QPointF(13.5, 5.0), QPointF(13.5, 13.5)}));
     painter.setBrush(folderFill);
-    painter.drawPath(front);
+    painter.drawPolygon(
+        QPolygonF({QPointF(1.5, 13.5), QPointF(4.0, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
 }
 
 void drawDisk(QPainter &painter)
 {
-    QPainterPath body;
-    body.moveTo(1.5, 1.5);
-    body.lineTo(12.5, 1.5);
-    body.lineTo(14.5, 3.5);
-    body.lineTo(14.5, 14.5);
-    body.lineTo(1.5, 14.5);
-    body.closeSubpath();
     pen(painter, diskEdge);
     painter.setBrush(diskFill);
-    painter.drawPath(body);
+    painter.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(12.5, 1.5), QPointF(14.5, 3.5), QPointF(14.5, 14.5),
+                                   QPointF(1.5, 14.5)}));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(4.0, 1.5, 8.0, 5.0));
     painter.setBrush(QColor(0xdf, 0xe6, 0xf2));
@@ -126,7 +82,7 @@ void drawArrow(QPainter &painter, const QPointF &tip, const QColor &colour)
 // A small window frame with a title bar.
 void drawWindow(QPainter &painter, const QRectF &frame)
 {
-    pen(painter, paperEdge);
+    pen(painter, frameEdge);
     painter.setBrush(Qt::white);
     painter.drawRect(frame);
     painter.setBrush(QColor(0x3d, 0x6f, 0xc4));
@@ -137,7 +93,7 @@ void drawPicture(QPainter &painter, ToolPicture picture)
 {
     switch (picture) {
     case ToolPicture::New:
-        drawPage(painter, QRectF(3.0, 1.5, 10.0, 13.0), 0);
+        drawSheetOfPaper(painter, QRectF(3.0, 1.5, 10.0, 13.0), 0);
         break;
     case ToolPicture::Open:
         drawFolder(painter);
@@ -150,8 +106,8 @@ void drawPicture(QPainter &painter, ToolPicture picture)
         drawPencil(painter);
         break;
     case ToolPicture::Copy:
-        drawPage(painter, QRectF(1.5, 1.0, 8.5, 10.5), 2);
-        drawPage(painter, QRectF(6.0, 4.5, 8.5, 10.5), 2);
+        drawSheetOfPaper(painter, QRectF(1.5, 1.0, 8.5, 10.5), 2);
+        drawSheetOfPaper(painter, QRectF(6.0, 4.5, 8.5, 10.5), 2);
         break;
     case ToolPicture::Find:
         drawMagnifier(painter, QPointF(6.5, 6.5), 4.3);
@@ -161,14 +117,14 @@ void drawPicture(QPainter &painter, ToolPicture picture)
         drawArrow(painter, QPointF(15.5, 12.0), goGreen);
         break;
     case ToolPicture::Build:
-        drawPage(painter, QRectF(1.5, 1.5, 10.0, 13.0), 3);
+        drawSheetOfPaper(painter, QRectF(1.5, 1.5, 10.0, 13.0), 3);
         painter.setPen(QPen(goGreen.darker(150), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(goGreen);
         painter.drawPolygon(QPolygonF({QPointF(8.5, 7.5), QPointF(15.5, 11.5), QPointF(8.5, 15.5)}));
         break;
     case ToolPicture::Properties:
         drawWindow(painter, QRectF(1.5, 1.5, 13.0, 13.0));
-        pen(painter, paperEdge, 0.8);
+        pen(painter, frameEdge, 0.8);
         painter.setBrush(QColor(0xf2, 0xf2, 0xf2));
         for (qreal y : {6.0, 10.0})
             painter.drawRect(QRectF(6.5, y, 6.0, 2.4));

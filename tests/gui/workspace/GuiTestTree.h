@@ -9,36 +9,16 @@
 // the top-level nodes carry the real texts, so that the popups that depend
 // on them show; Lineage holds a record list read from its own tag; the
 // horizontal coordinate system holds three alternatives, each applicable
-// only when chosen; distribution is a
-// top-level record list.
+// only when chosen; distribution is a top-level record list.
 namespace tarnwick::testing {
 
-template <class Base, TopLevelBuild build>
-struct TestTopLevel : TopLevelSection<Base, build> {
-    TestTopLevel(std::string_view tag, std::uint8_t obligation)
-    {
-        this->TagName = tag;
-        this->Obligation = obligation;
-    }
-};
-
-struct TestIdentification : TestTopLevel<TMetaSection, TopLevelBuild::WhenActive> {
-    TestIdentification()
-        : TestTopLevel("Identification_Information", Mandatory)
-    {
-    }
-};
-
-// A sheet with one mandatory item.
-template <const char *tag, const char *itemTag, std::uint8_t obligation = Mandatory>
-struct TestSheet : TMetaDlgSection {
-    TestSheet()
-        : TMetaDlgSection({.TagName = tag, .Obligation = obligation, .FormClass = "TFrmTest"})
-    {
-        item(Children, itemTag, "", Mandatory);
-    }
-};
-
+// The tags of the test elements.
+inline constexpr char identificationTag[] = "Identification_Information";
+inline constexpr char dataQualityTag[] = "Data_Quality_Information";
+inline constexpr char organizationTag[] = "Spatial_Data_Organization_Information";
+inline constexpr char referenceTag[] = "Spatial_Reference_Information";
+inline constexpr char distributionTag[] = "Distribution_Information";
+inline constexpr char metadataReferenceTag[] = "Metadata_Reference_Information";
 inline constexpr char statusTag[] = "Status";
 inline constexpr char progressTag[] = "Progress";
 inline constexpr char noTag[] = "";
@@ -51,9 +31,38 @@ inline constexpr char localTag[] = "Local";
 inline constexpr char localDescriptionTag[] = "Local_Description";
 inline constexpr char metadataDateTag[] = "Metadata_Date";
 inline constexpr char liabilityTag[] = "Distribution_Liability";
+inline constexpr char lineageTag[] = "Lineage";
+inline constexpr char horizontalTag[] = "Horizontal_Coordinate_System_Definition";
+inline constexpr char planarTag[] = "Planar";
+
+template <class Base, TopLevelBuild build, const char *tag, std::uint8_t obligation>
+struct TestTopLevel : TopLevelSection<Base, build> {
+    TestTopLevel()
+    {
+        this->TagName = tag;
+        this->Obligation = obligation;
+    }
+};
+
+using TestIdentification = TestTopLevel<TMetaSection, TopLevelBuild::WhenActive, identificationTag, Mandatory>;
+using TestDataQuality =
+    TestTopLevel<TMetaSection, TopLevelBuild::WhenComplete, dataQualityTag, MandatoryIfApplicable>;
+using TestReference = TestTopLevel<TMetaSection, TopLevelBuild::WhenComplete, referenceTag, MandatoryIfApplicable>;
+using TestMetadataReference =
+    TestTopLevel<TMetaSection, TopLevelBuild::WhenActive, metadataReferenceTag, Mandatory>;
+
+// A sheet with one mandatory item.
+template <const char *tag, const char *itemTag, std::uint8_t obligation = Mandatory>
+struct TestSheet : TMetaDlgSection {
+    TestSheet()
+        : TMetaDlgSection({.TagName = tag, .Obligation = obligation, .FormClass = "TFrmTest"})
+    {
+        item(Children, itemTag, "", Mandatory);
+    }
+};
 
 using TestStatus = TestSheet<statusTag, progressTag>;
-using TestCloudCover = TestSheet<noTag, cloudCoverTag>;
+using TestCloudCover = TestSheet<noTag, cloudCoverTag, Optional>;
 using TestGeographic = TestSheet<geographicTag, latitudeTag, MandatoryIfApplicable>;
 using TestPlanarCoordinate = TestSheet<planarCoordinateTag, encodingTag>;
 using TestLocal = TestSheet<localTag, localDescriptionTag, MandatoryIfApplicable>;
@@ -62,13 +71,6 @@ using TestLiability = TestSheet<noTag, liabilityTag>;
 
 struct TestDistributionRecord : TMetaSection {
     TestDistributionRecord() { Children.Add<TestLiability>(); }
-};
-
-struct TestDataQuality : TestTopLevel<TMetaSection, TopLevelBuild::WhenComplete> {
-    TestDataQuality()
-        : TestTopLevel("Data_Quality_Information", MandatoryIfApplicable)
-    {
-    }
 };
 
 struct TestStepRecord : TMetaSection {
@@ -95,26 +97,13 @@ struct TestStepList : TMetaDynamicSection {
     }
 };
 
-struct TestOrganization : TestTopLevel<TMetaDlgSection, TopLevelBuild::WhenComplete> {
-    TestOrganization()
-        : TestTopLevel("Spatial_Data_Organization_Information", MandatoryIfApplicable)
-    {
-        item(Children, "Direct_Spatial_Reference_Method", "", Mandatory);
-    }
+struct TestOrganization
+    : TestTopLevel<TMetaDlgSection, TopLevelBuild::WhenComplete, organizationTag, MandatoryIfApplicable> {
+    TestOrganization() { item(Children, "Direct_Spatial_Reference_Method", "", Mandatory); }
 };
 
-struct TestReference : TestTopLevel<TMetaSection, TopLevelBuild::WhenComplete> {
-    TestReference()
-        : TestTopLevel("Spatial_Reference_Information", MandatoryIfApplicable)
-    {
-    }
-};
-
-struct TestDistribution : TestTopLevel<TMetaDynamicSection, TopLevelBuild::WhenComplete> {
-    TestDistribution()
-        : TestTopLevel("Distribution_Information", MandatoryIfApplicable)
-    {
-    }
+struct TestDistribution
+    : TestTopLevel<TMetaDynamicSection, TopLevelBuild::WhenComplete, distributionTag, MandatoryIfApplicable> {
     TMetaDObject *AddRecord(TMetaClass = nullptr) override
     {
         auto &record = Children.Add<TestDistributionRecord>();
@@ -123,34 +112,17 @@ struct TestDistribution : TestTopLevel<TMetaDynamicSection, TopLevelBuild::WhenC
     }
 };
 
-struct TestMetadataReference : TestTopLevel<TMetaSection, TopLevelBuild::WhenActive> {
-    TestMetadataReference()
-        : TestTopLevel("Metadata_Reference_Information", Mandatory)
+template <const char *tag, std::uint8_t obligation>
+struct TestSection : TMetaSection {
+    TestSection()
+        : TMetaSection({.TagName = tag, .Obligation = obligation})
     {
     }
 };
 
-template <class Section>
-std::unique_ptr<TMetaDObject> createTagged(std::string_view tag, std::uint8_t obligation)
-{
-    auto section = std::make_unique<Section>();
-    section->TagName = tag;
-    section->Obligation = obligation;
-    return section;
-}
-
-inline std::unique_ptr<TMetaDObject> createLineage()
-{
-    return createTagged<TMetaSection>("Lineage", Mandatory);
-}
-inline std::unique_ptr<TMetaDObject> createHorizontal()
-{
-    return createTagged<TMetaSection>("Horizontal_Coordinate_System_Definition", Mandatory);
-}
-inline std::unique_ptr<TMetaDObject> createPlanar()
-{
-    return createTagged<TMetaSection>("Planar", MandatoryIfApplicable);
-}
+using TestLineage = TestSection<lineageTag, Mandatory>;
+using TestHorizontal = TestSection<horizontalTag, Mandatory>;
+using TestPlanar = TestSection<planarTag, MandatoryIfApplicable>;
 
 inline const SectionTreeRows &guiTestTreeRows()
 {
@@ -160,7 +132,7 @@ inline const SectionTreeRows &guiTestTreeRows()
          .standardNumber = "Identification Information --"},
         {.depth = 1, .text = "Status", .create = metaClassOf<TestStatus>, .standardNumber = " 1.4 "},
         {.depth = 0, .text = "Data Quality", .image = KeyQuestionDots, .create = metaClassOf<TestDataQuality>},
-        {.depth = 1, .text = "Lineage", .image = KeyDots, .create = &createLineage},
+        {.depth = 1, .text = "Lineage", .image = KeyDots, .create = metaClassOf<TestLineage>},
         {.depth = 2, .text = "Process Step", .image = KeyDots, .create = metaClassOf<TestStepList>,
          .isTreeNode = true},
         {.depth = 3, .text = "Process Step 1", .image = RecordDots, .create = metaClassOf<TestStepRecord>,
@@ -172,9 +144,9 @@ inline const SectionTreeRows &guiTestTreeRows()
          .create = metaClassOf<TestOrganization>},
         {.depth = 0, .text = "Spatial Reference", .image = KeyQuestionDots, .create = metaClassOf<TestReference>},
         {.depth = 1, .text = "Horizontal Coordinate System Definition", .image = KeyQuestionDots,
-         .create = &createHorizontal},
+         .create = metaClassOf<TestHorizontal>},
         {.depth = 2, .text = "Geographic", .state = NodeState::Chosen, .create = metaClassOf<TestGeographic>},
-        {.depth = 2, .text = "Planar", .image = GreyKeyDots, .state = NodeState::Unchosen, .create = &createPlanar},
+        {.depth = 2, .text = "Planar", .image = GreyKeyDots, .state = NodeState::Unchosen, .create = metaClassOf<TestPlanar>},
         {.depth = 3, .text = "Planar Coordinate Information", .create = metaClassOf<TestPlanarCoordinate>},
         {.depth = 2, .text = "Local", .image = GreyKey, .state = NodeState::Unchosen, .create = metaClassOf<TestLocal>},
         {.depth = 0, .text = "Distribution Information", .image = KeyQuestionDots,
