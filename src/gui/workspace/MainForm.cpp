@@ -617,12 +617,18 @@ void TMainForm::openFileView()
 
 void TMainForm::closeFileView()
 {
-    if (m_fileViewWindow)
-        m_fileViewWindow->close();
+    if (auto *closing = m_fileViewWindow.data()) {
+        fileViewClosed(closing);
+        closing->close();
+    }
 }
 
-void TMainForm::fileViewClosed()
+// The viewer is gone for the commands at once, though its window is freed later.
+void TMainForm::fileViewClosed(QObject *viewerWindow)
 {
+    if (viewerWindow != m_fileViewWindow)
+        return;
+    m_fileViewWindow = nullptr;
     CurrentFile1->setChecked(false);
     m_fileViewStale = true;
 }

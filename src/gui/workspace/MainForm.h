@@ -115,7 +115,7 @@ private:
 
     void openFileView();
     void closeFileView();
-    void fileViewClosed();
+    void fileViewClosed(QObject *viewerWindow);
     void childActivated(QMdiSubWindow *window);
     void markFileViewStale();
     void refreshFileView();

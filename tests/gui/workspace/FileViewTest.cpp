@@ -64,8 +64,8 @@ TEST_F(FileViewer, ItsScratchFileIsPrivateAndGoesWithIt)
     EXPECT_NE(QFileInfo(scratch).absolutePath(), QDir::currentPath());
 
     menuItem("CurrentFile1")->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->fileView(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QFileInfo::exists(scratch));
     EXPECT_FALSE(toolButton("SpBViewFile")->isChecked());
     EXPECT_TRUE(window->FileViewStale());
@@ -80,6 +80,17 @@ TEST_F(FileViewer, ClosingItsWindowReleasesTheToggle)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(menuItem("CurrentFile1")->isChecked());
     EXPECT_FALSE(toolButton("SpBViewFile")->isChecked());
+}
+
+TEST_F(FileViewer, OpensAgainRightAfterClosing)
+{
+    menuItem("CurrentFile1")->trigger();
+    menuItem("CurrentFile1")->trigger();
+    menuItem("CurrentFile1")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window->fileView());
+    EXPECT_TRUE(menuItem("CurrentFile1")->isChecked());
+    EXPECT_EQ(shownText(), builtText());
 }
 
 TEST_F(FileViewer, AViewerInFrontFollowsEveryChange)
