@@ -16,14 +16,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -66,11 +64,16 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tarnwick95"));
-    createMenus();
-    createToolBar();
+    const auto runCommand = [this](Command command) { run(command); };
+    createMainMenu(*this, runCommand);
+    BuildAll1 = menuItem("BuildAll1");
+    BuildSection1 = menuItem("BuildSection1");
+    Pro1 = menuItem("Pro1");
+    CurrentFile1 = menuItem("CurrentFile1");
+    createToolBar(*this, runCommand);
     createStatusLine();
     createPanes();
-    createPopups();
+    m_popups = createTreePopups(*this, runCommand);
     resize(designedSize * m_fontScale);
     SpBTileClick();
     if (auto *shownOn = screen())
@@ -91,63 +94,6 @@ TMainForm::~TMainForm()
 QAction *TMainForm::menuItem(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name));
-}
-
-void TMainForm::createMenus()
-{
-    for (const auto &menuDesign : mainMenuDesign()) {
-        auto *menu = menuBar()->addMenu(QString::fromLatin1(menuDesign.caption));
-        menu->setObjectName(QLatin1String(menuDesign.name));
-        for (const auto &item : menuDesign.items) {
-            if (item.has(MenuItemFlag::SeparatorBefore))
-                menu->addSeparator();
-            auto *action = new QAction(QString::fromLatin1(item.caption), this);
-            action->setObjectName(QLatin1String(item.name));
-            if (item.shortcut)
-                action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
-            action->setStatusTip(QString::fromLatin1(item.hint));
-            action->setEnabled(!item.has(MenuItemFlag::Disabled));
-            action->setCheckable(item.has(MenuItemFlag::Checkable));
-            action->setChecked(item.has(MenuItemFlag::Checked));
-            connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
-            menu->addAction(action);
-        }
-    }
-    BuildAll1 = menuItem("BuildAll1");
-    BuildSection1 = menuItem("BuildSection1");
-    Pro1 = menuItem("Pro1");
-    CurrentFile1 = menuItem("CurrentFile1");
-}
-
-void TMainForm::createToolBar()
-{
-    auto *toolBar = addToolBar(QStringLiteral("SpeedBar"));
-    toolBar->setObjectName(QStringLiteral("SpeedBar"));
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(18, 18));
-    toolBar->toggleViewAction()->setVisible(false);
-    for (const auto &design : toolBarDesign()) {
-        if (design.startsGroup)
-            toolBar->addSeparator();
-        auto *follows = menuItem(design.menuItem);
-        auto *button = new QAction(toolIcon(design.picture), QString::fromLatin1(design.shortHint), this);
-        button->setObjectName(QLatin1String(design.name));
-        button->setToolTip(QString::fromLatin1(design.shortHint));
-        button->setStatusTip(QString::fromLatin1(design.longHint));
-        button->setEnabled(follows->isEnabled());
-        button->setCheckable(follows->isCheckable());
-        connect(follows, &QAction::enabledChanged, button, &QAction::setEnabled);
-        connect(follows, &QAction::toggled, button, &QAction::setChecked);
-        if (follows->isCheckable()) {
-            // The button moves its menu item, which runs the command.
-            connect(button, &QAction::triggered, follows, &QAction::trigger);
-        } else {
-            connect(button, &QAction::triggered, this, [this, command = design.command] { run(command); });
-        }
-        toolBar->addAction(button);
-        toolBar->widgetForAction(button)->setObjectName(QLatin1String(design.name));
-    }
 }
 
 void TMainForm::createStatusLine()
@@ -210,22 +156,6 @@ void TMainForm::createPanes()
     Splitter->addWidget(m_childArea);
     Splitter->setStretchFactor(1, 1);
     setCentralWidget(Splitter);
-}
-
-void TMainForm::createPopups()
-{
-    for (const auto &design : treePopupDesign()) {
-        auto *menu = new QMenu(this);
-        menu->setObjectName(QLatin1String(design.name));
-        for (const auto &item : design.items) {
-            auto *action = menu->addAction(QString::fromLatin1(item.caption));
-            action->setObjectName(QLatin1String(item.name));
-            action->setStatusTip(QString::fromLatin1(item.hint));
-            action->setData(static_cast<int>(item.command));
-            connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
-        }
-        m_popups[design.kind] = menu;
-    }
 }
 
 void TMainForm::run(Command command)

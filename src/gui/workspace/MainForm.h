@@ -84,11 +84,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createMenus();
-    void createToolBar();
     void createStatusLine();
     void createPanes();
-    void createPopups();
     QAction *menuItem(const char *name) const;
 
     void TreeView1MouseDown(SectionNode *node, Qt::MouseButton button, const QPoint &globalPosition);

@@ -1,5 +1,11 @@
 #include "MainFormDesign.h"
 
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
 namespace tarnwick {
 
 // The commands of the standard viewer, printing and help are listed in
@@ -105,6 +111,77 @@ const std::vector<PopupDesign> &treePopupDesign()
         {NodePopup::Organization, "MnuPopSDO", {build, {"Properties1", "Properties...", "", Command::Properties}}},
         {NodePopup::Distribution, "MnuPopDI", {build, expand, {"Add2", "Add", "", Command::Add}}},
     };
+    return popups;
+}
+
+void createMainMenu(QMainWindow &window, const CommandRunner &run)
+{
+    for (const auto &menuDesign : mainMenuDesign()) {
+        auto *menu = window.menuBar()->addMenu(QString::fromLatin1(menuDesign.caption));
+        menu->setObjectName(QLatin1String(menuDesign.name));
+        for (const auto &item : menuDesign.items) {
+            if (item.has(MenuItemFlag::SeparatorBefore))
+                menu->addSeparator();
+            auto *action = new QAction(QString::fromLatin1(item.caption), &window);
+            action->setObjectName(QLatin1String(item.name));
+            if (item.shortcut)
+                action->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+            action->setStatusTip(QString::fromLatin1(item.hint));
+            action->setEnabled(!item.has(MenuItemFlag::Disabled));
+            action->setCheckable(item.has(MenuItemFlag::Checkable));
+            action->setChecked(item.has(MenuItemFlag::Checked));
+            QObject::connect(action, &QAction::triggered, &window, [run, command = item.command] { run(command); });
+            menu->addAction(action);
+        }
+    }
+}
+
+void createToolBar(QMainWindow &window, const CommandRunner &run)
+{
+    auto *toolBar = window.addToolBar(QStringLiteral("SpeedBar"));
+    toolBar->setObjectName(QStringLiteral("SpeedBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(18, 18));
+    toolBar->toggleViewAction()->setVisible(false);
+    for (const auto &design : toolBarDesign()) {
+        if (design.startsGroup)
+            toolBar->addSeparator();
+        auto *follows = window.findChild<QAction *>(QLatin1String(design.menuItem));
+        auto *button = new QAction(toolIcon(design.picture), QString::fromLatin1(design.shortHint), &window);
+        button->setObjectName(QLatin1String(design.name));
+        button->setToolTip(QString::fromLatin1(design.shortHint));
+        button->setStatusTip(QString::fromLatin1(design.longHint));
+        button->setEnabled(follows->isEnabled());
+        button->setCheckable(follows->isCheckable());
+        QObject::connect(follows, &QAction::enabledChanged, button, &QAction::setEnabled);
+        QObject::connect(follows, &QAction::toggled, button, &QAction::setChecked);
+        if (follows->isCheckable()) {
+            // The button moves its menu item, which runs the command.
+            QObject::connect(button, &QAction::triggered, follows, &QAction::trigger);
+        } else {
+            QObject::connect(button, &QAction::triggered, &window, [run, command = design.command] { run(command); });
+        }
+        toolBar->addAction(button);
+        toolBar->widgetForAction(button)->setObjectName(QLatin1String(design.name));
+    }
+}
+
+std::map<NodePopup, QMenu *> createTreePopups(QMainWindow &window, const CommandRunner &run)
+{
+    std::map<NodePopup, QMenu *> popups;
+    for (const auto &design : treePopupDesign()) {
+        auto *menu = new QMenu(&window);
+        menu->setObjectName(QLatin1String(design.name));
+        for (const auto &item : design.items) {
+            auto *action = menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QLatin1String(item.name));
+            action->setStatusTip(QString::fromLatin1(item.hint));
+            action->setData(static_cast<int>(item.command));
+            QObject::connect(action, &QAction::triggered, &window, [run, command = item.command] { run(command); });
+        }
+        popups[design.kind] = menu;
+    }
     return popups;
 }
 

@@ -3,7 +3,12 @@
 #include "ToolIcons.h"
 #include "workspace/SectionTreeRules.h"
 
+#include <functional>
+#include <map>
 #include <vector>
+
+class QMainWindow;
+class QMenu;
 
 namespace tarnwick {
 
@@ -88,5 +93,15 @@ struct PopupDesign {
 const std::vector<MenuDesign> &mainMenuDesign();
 const std::vector<ToolButtonDesign> &toolBarDesign();
 const std::vector<PopupDesign> &treePopupDesign();
+
+// Builds the designs into the window; every item and button runs its
+// command through `run`. Items and buttons are named as designed, so that
+// the window and its tests find them by name.
+using CommandRunner = std::function<void(Command)>;
+void createMainMenu(QMainWindow &window, const CommandRunner &run);
+// Needs the main menu: each button follows its menu item.
+void createToolBar(QMainWindow &window, const CommandRunner &run);
+// The items of the popups carry their command as data.
+std::map<NodePopup, QMenu *> createTreePopups(QMainWindow &window, const CommandRunner &run);
 
 } // namespace tarnwick

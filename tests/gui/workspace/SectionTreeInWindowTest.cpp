@@ -235,7 +235,7 @@ TEST_F(SectionTreeWindow, PropertiesAsksTheElementForItsSheet)
     view().setCurrentIndex(indexOf(node("Cloud Cover")));
     QTest::keyClick(&view(), Qt::Key_Return);
     EXPECT_EQ(opener.opened.back(), node("Cloud Cover").Data);
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint());
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), view().viewport()->mapToGlobal(QPoint()));
     QCoreApplication::sendEvent(view().viewport(), &menuKey);
     auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_TRUE(popup);
