@@ -32,8 +32,9 @@ struct CommandResult {
 // the main window and the command-line tool drive it alike.
 class Project {
 public:
-    // A new project in the given folder.
-    explicit Project(const std::string &folder = ".");
+    // A new project in the given folder, its section tree built from `rows`
+    // (tests use small tables of their own).
+    explicit Project(const std::string &folder = ".", const SectionTreeRows &rows = sectionTreeRows());
 
     Project(const Project &) = delete;
     Project &operator=(const Project &) = delete;
@@ -49,9 +50,10 @@ public:
     // Replaces the element tree by a freshly built one.
     void New(const std::string &folder, TreeTexts texts = TreeTexts::Designed);
     // Reads any file of the metadata text format into a new project, then
-    // recomputes fill states and restores the chosen alternatives. On a read
-    // error the new project keeps what was read. A file in which no line
-    // belongs to any element opens as an empty project with a warning.
+    // recomputes fill states and restores the chosen alternatives. A file
+    // that cannot be read leaves a new project under the new project's name,
+    // so that saving it never replaces the file that was not read. A file in
+    // which no line belongs to any element opens empty, with a warning.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
@@ -69,13 +71,16 @@ public:
     void writeMetadata(MetaTextWriter &file);
 
     // Replaces the element tree by one read from metadata text, as Open does
-    // with a file's content; returns the number of lines an element took.
+    // with a file's content, keeping the project's name; returns the number
+    // of lines an element took.
     std::size_t ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
 
 private:
+    void rebuildTree(TreeTexts texts);
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);
 
+    const SectionTreeRows &m_rows;
     std::unique_ptr<TMetaDGroup> m_sections;
     SectionTree m_tree;
     std::string m_projectName;

@@ -98,6 +98,8 @@ void SectionTree::remove(SectionNode &node)
     auto &siblings = parent->m_children;
     siblings.erase(std::find_if(siblings.begin(), siblings.end(),
                                 [&](const auto &child) { return child.get() == &node; }));
+    if (m_observer)
+        m_observer->nodeRemoved(*parent);
 }
 
 std::vector<SectionNode *> SectionTree::nodesInOrder() const

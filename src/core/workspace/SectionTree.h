@@ -13,6 +13,8 @@ public:
     virtual void nodesReset() {}
     virtual void nodeInserted(SectionNode & /*node*/) {}
     virtual void nodeAboutToBeRemoved(SectionNode & /*node*/) {}
+    // The node is gone from the sub-nodes of `parent`.
+    virtual void nodeRemoved(SectionNode & /*parent*/) {}
     virtual void nodeChanged(SectionNode & /*node*/) {}
     // The node and all its sub-nodes are to be shown collapsed.
     virtual void collapseRequested(SectionNode & /*node*/) {}

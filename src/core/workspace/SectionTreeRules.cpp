@@ -189,6 +189,29 @@ void updateOverlays(SectionTree &tree)
     }
 }
 
+void refreshAfterEdit(SectionNode &node)
+{
+    if (!node.Data)
+        return;
+    node.Data->UpdateFillState();
+    setOverlayFromElement(node);
+    node.changed();
+    if (node.depth() == 0)
+        return;
+    const auto order = node.tree().nodesInOrder();
+    const auto start = std::find(order.begin(), order.end(), node.parent());
+    for (auto it = std::make_reverse_iterator(start + 1); it != order.rend(); ++it) {
+        auto *visited = *it;
+        if (visited->Data && visited->Data->Active) {
+            visited->Data->UpdateFillState();
+            setOverlayFromElement(*visited);
+            visited->changed();
+        }
+        if (visited->depth() == 0)
+            break;
+    }
+}
+
 void addRecord(SectionNode &node)
 {
     if (auto *section = dynamic_cast<TMetaSection *>(node.Data))

@@ -45,6 +45,11 @@ bool chooseAlternative(SectionNode &node);
 void restoreAlternatives(SectionTree &tree);
 void updateOverlays(SectionTree &tree);
 
+// After a sheet stored its section: the section's node, then every node of
+// an active element from its parent back in display order to the first
+// top-level node met, take their recomputed fill states as overlays.
+void refreshAfterEdit(SectionNode &node);
+
 // Add and Remove of the tree's popups. Neither recomputes fill states.
 void addRecord(SectionNode &node);
 void removeRecord(SectionNode &node);

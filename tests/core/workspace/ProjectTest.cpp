@@ -1,4 +1,5 @@
 #include "ElementBuilders.h"
+#include "TestTree.h"
 #include "sections/metaref/MetadataReferenceFixture.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
@@ -106,6 +107,8 @@ TEST(Project, OpenReportsFilesThatCannotBeReadAndKeepsAnEmptyProject)
         EXPECT_EQ(result.message, "Error reading file");
         EXPECT_NE(result.reason.find(path), std::string::npos);
         EXPECT_EQ(project.Sections().Count(), 7);
+        // Saving the empty project must not replace the file that was not read.
+        EXPECT_EQ(project.displayName(), "New Project") << path;
     }
 }
 
@@ -123,6 +126,19 @@ TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
     }
     Project project;
     EXPECT_EQ(project.Open(metadata).warning, "");
+}
+
+TEST(Project, BuildsItsTreeFromTheGivenRows)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder(), testTreeRows());
+    ASSERT_EQ(project.Tree().topLevelCount(), 2);
+    EXPECT_EQ(project.Tree().topLevel(0)->Text, "Test");
+
+    const auto path = folder.write("choice.vnp", crlf({"Test_Information:", "\tChoice:", "\t\tValue: x"}));
+    ASSERT_TRUE(project.Open(path));
+    EXPECT_EQ(project.Sections().Count(), 2);
+    EXPECT_EQ(project.Tree().topLevel(0)->child(1)->child(0)->Text, "Step 1");
 }
 
 TEST(Project, FailedSaveKeepsThePreviousFile)

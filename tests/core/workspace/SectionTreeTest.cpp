@@ -10,7 +10,16 @@ using namespace testing;
 
 struct RecordingObserver : SectionTreeObserver {
     std::vector<std::string> collapsed;
+    std::vector<std::string> removals;
     void collapseRequested(SectionNode &node) override { collapsed.push_back(node.Text); }
+    void nodeAboutToBeRemoved(SectionNode &node) override
+    {
+        removals.push_back("before " + node.Text + " of " + std::to_string(node.parent()->count()));
+    }
+    void nodeRemoved(SectionNode &parent) override
+    {
+        removals.push_back("after, " + parent.Text + " has " + std::to_string(parent.count()));
+    }
 };
 
 TEST(SectionTreeBuilder, BindsNodesToCreatedAndExistingElements)
@@ -163,10 +172,38 @@ TEST(SectionTreeRules, AddedRecordsCopyTheFirstRecordsNodesAndAreNotRenumbered)
     EXPECT_EQ(third.child(0)->Text, "Description");
     EXPECT_EQ(third.child(0)->Data, static_cast<TMetaSection *>(list.Children.Items(2))->Children.Items(0));
 
+    RecordingObserver observer;
+    t.tree.setObserver(&observer);
     removeRecord(*t.steps().child(1));
     EXPECT_EQ(list.Children.Count(), 2);
+    EXPECT_EQ(observer.removals, (std::vector<std::string>{"before Step 2 of 3", "after, Steps has 2"}));
     addRecord(t.steps());
     EXPECT_EQ(t.steps().child(2)->Text, "Step 3");
+}
+
+TEST(SectionTreeRules, AnEditRefreshesTheOverlaysBackToItsTopLevelNode)
+{
+    TestTree t;
+    t.valueOf(t.geographic()).Value = "x";
+    t.planar().Data->Active = false;
+    t.node({0, 0}).OverlayIndex = NodeOverlay::Complete;
+    t.tree.topLevel(1)->OverlayIndex = NodeOverlay::Complete;
+
+    refreshAfterEdit(t.geographic());
+
+    EXPECT_EQ(t.geographic().OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(t.node({0, 0}).OverlayIndex, NodeOverlay::Complete);
+    // The steps are still empty, so the top section is only partly filled.
+    EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(t.planar().OverlayIndex, NodeOverlay::None);
+    // Nodes after the edited one and other top-level sections keep their overlays.
+    EXPECT_EQ(t.tree.topLevel(1)->OverlayIndex, NodeOverlay::Complete);
+
+    auto &second = *t.tree.topLevel(1);
+    t.valueOf(second).Value = "";
+    refreshAfterEdit(second);
+    EXPECT_EQ(second.OverlayIndex, NodeOverlay::None);
+    EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
 }
 
 } // namespace
