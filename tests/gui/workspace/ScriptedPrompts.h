@@ -2,6 +2,7 @@
 
 #include "common/UserPrompts.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -25,8 +26,12 @@ public:
     // "save: caption | filter | suffix", in the order shown.
     QStringList shown;
 
-    void error(QWidget *, const QString &text) override { shown << QStringLiteral("error: ") + text; }
-    void information(QWidget *, const QString &text) override { shown << QStringLiteral("information: ") + text; }
+    // A message shown under the hourglass is marked: the normal cursor must be back first.
+    void error(QWidget *, const QString &text) override { shown << underCursor() + QStringLiteral("error: ") + text; }
+    void information(QWidget *, const QString &text) override
+    {
+        shown << underCursor() + QStringLiteral("information: ") + text;
+    }
 
     QMessageBox::StandardButton question(QWidget *, const QString &text, QMessageBox::StandardButtons) override
     {
@@ -61,6 +66,11 @@ public:
     }
 
 private:
+    static QString underCursor()
+    {
+        return QGuiApplication::overrideCursor() ? QStringLiteral("(hourglass) ") : QString();
+    }
+
     QString nextFileName()
     {
         if (fileNames.empty()) {
