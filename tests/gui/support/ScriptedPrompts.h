@@ -3,6 +3,7 @@
 #include "common/UserPrompts.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,12 @@ public:
     // "save: caption | filter | suffix", "document: path", in the order shown.
     QStringList shown;
 
-    void error(QWidget *, const QString &text) override { shown << QStringLiteral("error: ") + text; }
-    void information(QWidget *, const QString &text) override { shown << QStringLiteral("information: ") + text; }
+    // A message shown under the hourglass is marked: the normal cursor must be back first.
+    void error(QWidget *, const QString &text) override { shown << underCursor() + QStringLiteral("error: ") + text; }
+    void information(QWidget *, const QString &text) override
+    {
+        shown << underCursor() + QStringLiteral("information: ") + text;
+    }
 
     QMessageBox::StandardButton question(QWidget *, const QString &text, QMessageBox::StandardButtons) override
     {
@@ -75,6 +80,11 @@ public:
     }
 
 private:
+    static QString underCursor()
+    {
+        return QGuiApplication::overrideCursor() ? QStringLiteral("(hourglass) ") : QString();
+    }
+
     QString nextFileName()
     {
         if (fileNames.empty()) {

@@ -41,6 +41,14 @@ protected:
     }
 };
 
+TEST_F(MainFormFixture, AViewerOpenedRightAfterTheStartShowsTheNewProject)
+{
+    ASSERT_FALSE(window->FileViewStale());
+    menuItem("CurrentFile1")->trigger();
+    EXPECT_EQ(window->fileView()->textView()->toPlainText(),
+              "Identification_Information:\nMetadata_Reference_Information:\n");
+}
+
 TEST_F(FileViewer, CurrentFileShowsWhatABuildWouldWrite)
 {
     QTest::mouseClick(toolButton("SpBViewFile"), Qt::LeftButton);
