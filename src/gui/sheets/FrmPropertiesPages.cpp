@@ -26,15 +26,6 @@ namespace tarnwick {
 
 namespace {
 
-QPushButton *addButton(QBoxLayout &row, const char *name, const QString &caption, const QString &hint)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    setHint(*button, hint);
-    row.addWidget(button);
-    return button;
-}
-
 // Saving a large section may take a moment.
 class BusyCursor {
 public:
@@ -61,9 +52,13 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *ok = addButton(*buttons, "BtnOk", tr("OK"), tr("Save Changes and Close the Form"));
-    auto *cancel = addButton(*buttons, "BtnCancel", tr("Cancel"), tr("Close the Form without Saving Changes"));
-    auto *apply = addButton(*buttons, "BtnApply", tr("&Apply"), tr("Save Changes without Closing the Form"));
+    auto *ok = hintedButton(QStringLiteral("BtnOk"), tr("OK"), tr("Save Changes and Close the Form"));
+    auto *cancel =
+        hintedButton(QStringLiteral("BtnCancel"), tr("Cancel"), tr("Close the Form without Saving Changes"));
+    auto *apply =
+        hintedButton(QStringLiteral("BtnApply"), tr("&Apply"), tr("Save Changes without Closing the Form"));
+    for (auto *button : {ok, cancel, apply})
+        buttons->addWidget(button);
     layout->addLayout(buttons);
     setWidget(client);
 

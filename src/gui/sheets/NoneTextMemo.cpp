@@ -2,6 +2,7 @@
 
 #include "FrmPropertiesPages.h"
 #include "MandatoryMark.h"
+#include "ObjectRadioButton.h"
 #include "common/TextConversion.h"
 #include "model/Text.h"
 
@@ -21,7 +22,7 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
 {
     m_noneButton = new QRadioButton(noneCaption);
     m_noneButton->setObjectName(QStringLiteral("RBtnAconstraintNone"));
-    m_otherButton = new QRadioButton(tr("Other"));
+    m_otherButton = new TObjectRadioButton(tr("Other"));
     m_otherButton->setObjectName(QStringLiteral("RBtnAConstraintOther"));
     m_otherButton->setChecked(true);
     m_memo = sheet.designMemo(memoName);

@@ -247,7 +247,7 @@ TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
         name.clear();
         QTest::keyClicks(&name, QStringLiteral("typed"));
 
-        prompts.answers = {c.answer};
+        prompts.answer = c.answer;
         prompts.questions.clear();
         dialog->Edit();
         EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Save changes to Test Dialog section ?")});
