@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -44,10 +45,14 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
     setWindowTitle(tr("Properties..."));
 
     auto *client = new QWidget;
+    // Small sheets keep the size of the others, so that they do not jump about.
+    client->setMinimumSize(332, 355);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every page title stays in sight; the sheet grows to show them.
+    m_pages->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;

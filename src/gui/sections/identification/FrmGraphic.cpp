@@ -1,10 +1,8 @@
 #include "FrmGraphic.h"
 
 #include "controls/ControlGrid.h"
-#include "sheets/GridButtons.h"
+#include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
-
-#include <QVBoxLayout>
 
 namespace tarnwick {
 
@@ -29,11 +27,9 @@ TFrmGraphic::TFrmGraphic(SheetHost &host)
     setHint(*grid, tr("Enter Text or Pick from the List"));
     bindGridColumns(*grid, {FileName, FileType, FileDescription});
 
-    auto *layout = new QVBoxLayout(addPage());
-    layout->addWidget(grid, 1);
-    layout->addWidget(new GridButtons(*grid, {.newRow = QStringLiteral("BtnNewGraphic"),
-                                              .removeRow = QStringLiteral("BtnRemoveGraphic"),
-                                              .clearRows = QStringLiteral("BtnClearGraphics")}));
+    addPage(tr("General"), new GridEditor(*grid, {.newRow = QStringLiteral("BtnNewGraphic"),
+                                                  .removeRow = QStringLiteral("BtnRemoveGraphic"),
+                                                  .clearRows = QStringLiteral("BtnClearGraphics")}));
 }
 
 } // namespace tarnwick

@@ -7,13 +7,13 @@
 #include "sheets/MandatoryMark.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace tarnwick {
@@ -35,7 +35,8 @@ QWidget *fieldPage(const std::function<void(FieldRows &)> &addFields)
     auto *fields = new FieldRows;
     addFields(*fields);
     layout->addLayout(fields);
-    layout->addStretch(1);
+    if (!(fields->expandingDirections() & Qt::Vertical))
+        layout->addStretch(1);
     return page;
 }
 
@@ -101,7 +102,9 @@ QWidget *TFrmPtContact::addressPage()
     auto *information = new QGroupBox(tr("Address Information"));
     auto *fields = new FieldRows(information);
     auto *address = designMemo(QStringLiteral("MemAddr"));
-    address->setFixedHeight(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8);
+    // Room for a street, a suite and a box number.
+    address->setFixedHeight(std::max(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8,
+                                     address->minimumSizeHint().height()));
     fields->addField(tr("Address"), address, FieldRows::Mark::Shown);
     fields->addField(tr("City"), designEdit(QStringLiteral("EdtAddrCity")), FieldRows::Mark::Shown);
     fields->addField(tr("State / Province"), designEdit(QStringLiteral("EdtAddrSt")), FieldRows::Mark::Shown);
@@ -128,17 +131,10 @@ QWidget *TFrmPtContact::phonePage()
 
 QWidget *TFrmPtContact::instructionsPage()
 {
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *hours = new FieldRows;
-    hours->addField(tr("Contact Hours"), designEdit(QStringLiteral("EdtInstHours")));
-    layout->addLayout(hours);
-    auto *instructions = designMemo(QStringLiteral("MemInstContactInst"));
-    auto *label = new QLabel(tr("Contact Instructions"));
-    label->setBuddy(instructions);
-    layout->addWidget(label);
-    layout->addWidget(instructions, 1);
-    return page;
+    return fieldPage([this](FieldRows &fields) {
+        fields.addField(tr("Contact Hours"), designEdit(QStringLiteral("EdtInstHours")));
+        fields.addField(tr("Contact Instructions"), designMemo(QStringLiteral("MemInstContactInst")));
+    });
 }
 
 void TFrmPtContact::showPriority()

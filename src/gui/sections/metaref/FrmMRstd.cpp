@@ -24,8 +24,11 @@ TFrmMRstd::TFrmMRstd(SheetHost &host)
     m_other = new QRadioButton(tr("Other"));
     m_other->setObjectName(QStringLiteral("RBtnOther"));
     m_standard = designEdit(QStringLiteral("EdtStandard"));
-    m_standard->setText(fgdcStandard);
+    // The standard's name is read in full.
+    m_standard->setMinimumWidth(m_standard->fontMetrics().horizontalAdvance(fgdcStandard)
+                                + 4 * m_standard->fontMetrics().averageCharWidth());
     m_standard->setEnabled(false);
+    showFgdcName();
     auto *nameLayout = new QVBoxLayout(name);
     nameLayout->addWidget(m_fgdc);
     nameLayout->addWidget(m_other);
@@ -51,10 +54,16 @@ TFrmMRstd::TFrmMRstd(SheetHost &host)
     connect(m_standard, &QLineEdit::textChanged, this, &TFrmMRstd::standardChanged);
 }
 
+void TFrmMRstd::showFgdcName()
+{
+    m_standard->setText(fgdcStandard);
+    m_standard->setCursorPosition(0);
+}
+
 void TFrmMRstd::fgdcChosen()
 {
     m_standard->setEnabled(false);
-    m_standard->setText(fgdcStandard);
+    showFgdcName();
 }
 
 void TFrmMRstd::otherChosen()

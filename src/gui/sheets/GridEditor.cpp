@@ -1,23 +1,32 @@
-#include "GridButtons.h"
+#include "GridEditor.h"
 
 #include "Hint.h"
 #include "controls/ControlGrid.h"
 
-#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace tarnwick {
 
-GridButtons::GridButtons(TControlGrid &grid, const GridButtonNames &names)
+GridEditor::GridEditor(TControlGrid &grid, const GridButtonNames &names)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    grid.setMinimumWidth(grid.horizontalHeader()->length() + 2 * grid.frameWidth()
+                         + grid.verticalScrollBar()->sizeHint().width());
+
     auto *newRow = hintedButton(names.newRow, tr("&New"), tr("Add New Entry"));
     auto *removeRow = hintedButton(names.removeRow, tr("&Remove"), tr("Delete Entry"));
     auto *clearRows = hintedButton(names.clearRows, tr("&Clear All"), tr("Delete All Entries"));
+    auto *buttons = new QHBoxLayout;
     for (auto *button : {newRow, removeRow, clearRows})
-        row->addWidget(button);
-    row->addStretch(1);
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&grid, 1);
+    layout->addLayout(buttons);
 
     connect(newRow, &QPushButton::clicked, &grid, &TControlGrid::AppendRow);
     connect(removeRow, &QPushButton::clicked, &grid, &TControlGrid::DeleteRow);
