@@ -11,7 +11,6 @@
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
 #include "workspace/SectionNode.h"
-#include "workspace/SectionTreeRules.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -73,8 +72,6 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(apply, &QPushButton::clicked, this, &TFrmPropertiesPages::Apply);
-
-    m_host.setSheetOpen(true);
 }
 
 QWidget *TFrmPropertiesPages::addPage(const QString &title)
@@ -113,7 +110,7 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 
 void TFrmPropertiesPages::LoadControls()
 {
-    m_sectionNode = m_host.currentNode();
+    m_sectionNode = m_host.CurrentNode();
     transferControls(Transfer::Load);
 }
 
@@ -150,10 +147,9 @@ void TFrmPropertiesPages::Apply()
         return;
     // The node shows the section being edited; without one only the fill states change.
     if (m_sectionNode && m_sectionNode->Data == m_dlgObject)
-        refreshAfterEdit(*m_sectionNode);
+        m_host.sectionApplied(*m_sectionNode);
     else
         m_dlgObject->UpdateFillState();
-    m_host.setBuildMetadataEnabled(buildMetadataEnabled(m_host.sections()));
 }
 
 bool TFrmPropertiesPages::ConfirmClose()
@@ -288,12 +284,6 @@ void TFrmPropertiesPages::showEvent(QShowEvent *event)
         move(0, 0);
     if (m_initialFocus)
         m_initialFocus->setFocus();
-}
-
-void TFrmPropertiesPages::closeEvent(QCloseEvent *event)
-{
-    m_host.setSheetOpen(false);
-    QMdiSubWindow::closeEvent(event);
 }
 
 } // namespace tarnwick

@@ -6,11 +6,14 @@
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
 #include "support/ScriptedPrompts.h"
+#include "workspace/SectionTreeRules.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,7 +22,7 @@
 namespace tarnwick::testing {
 
 // The main window as the sheets see it: a child-window area, the top-level
-// sections, and the flags and commands a sheet sets.
+// sections, and what it does when a sheet opens and applies.
 class TestSheetHost : public SheetHost {
 public:
     explicit TestSheetHost(const TMetaDGroup &sections)
@@ -35,19 +38,26 @@ public:
 
     QMdiArea area;
     SectionNode *current = nullptr;
-    bool sheetOpen = false;
     int fileViewStaleMarks = 0;
     bool buildMetadataEnabled = false;
 
+    bool sheetOpen() const { return !m_sheet.isNull(); }
+
     QMdiArea &sheetArea() override { return area; }
-    SectionNode *currentNode() const override { return current; }
-    void setSheetOpen(bool open) override { sheetOpen = open; }
+    SectionNode *CurrentNode() const override { return current; }
+    void sheetOpened(QMdiSubWindow &sheet) override { m_sheet = &sheet; }
     void markFileViewStale() override { ++fileViewStaleMarks; }
-    const TMetaDGroup &sections() const override { return m_sections; }
-    void setBuildMetadataEnabled(bool enabled) override { buildMetadataEnabled = enabled; }
+    // As the main window does it.
+    void sectionApplied(SectionNode &node) override
+    {
+        refreshAfterEdit(node);
+        markFileViewStale();
+        buildMetadataEnabled = tarnwick::buildMetadataEnabled(m_sections);
+    }
 
 private:
     const TMetaDGroup &m_sections;
+    QPointer<QMdiSubWindow> m_sheet;
 };
 
 // Installs an opener of sheets for the element model while it lives.
