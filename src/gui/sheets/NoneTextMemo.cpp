@@ -3,6 +3,7 @@
 #include "FrmPropertiesPages.h"
 #include "MandatoryMark.h"
 #include "ObjectRadioButton.h"
+#include "WhenChosen.h"
 #include "common/TextConversion.h"
 #include "model/Text.h"
 
@@ -35,14 +36,8 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
     layout->addWidget(m_memo, 2, 1);
     layout->setRowStretch(2, 1);
 
-    connect(m_noneButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            noneChosen();
-    });
-    connect(m_otherButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            otherChosen();
-    });
+    whenChosen(*m_noneButton, this, [this] { noneChosen(); });
+    whenChosen(*m_otherButton, this, [this] { otherChosen(); });
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NoneTextMemo::memoChanged);
 }
 

@@ -5,6 +5,7 @@
 #include "model/MetaSection.h"
 #include "sheets/FieldRows.h"
 #include "sheets/MandatoryMark.h"
+#include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace tarnwick {
 
@@ -26,6 +28,16 @@ QRadioButton *addRadioButton(QLayout &layout, const char *name, const QString &c
     button->setObjectName(QLatin1String(name));
     layout.addWidget(button);
     return button;
+}
+
+QWidget *groupPage(std::initializer_list<QWidget *> groups)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (auto *group : groups)
+        layout->addWidget(group);
+    layout->addStretch(1);
+    return page;
 }
 
 QWidget *fieldPage(const std::function<void(FieldRows &)> &addFields)
@@ -71,12 +83,7 @@ QWidget *TFrmPtContact::contactPage()
     showPriority();
     connect(m_person, &QRadioButton::toggled, this, &TFrmPtContact::showPriority);
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(priority);
-    layout->addWidget(information);
-    layout->addStretch(1);
-    return page;
+    return groupPage({priority, information});
 }
 
 QWidget *TFrmPtContact::addressPage()
@@ -91,12 +98,8 @@ QWidget *TFrmPtContact::addressPage()
     m_addressType = designControl<QLineEdit>(QStringLiteral("EdtAddrType"), type);
     m_addressType->setText(m_addressTypeButtons[2]->text());
     m_addressType->hide();
-    for (auto *button : m_addressTypeButtons) {
-        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
-            if (on)
-                m_addressType->setText(button->text());
-        });
-    }
+    for (auto *button : m_addressTypeButtons)
+        whenChosen(*button, this, [this, button] { m_addressType->setText(button->text()); });
     connect(m_addressType, &QLineEdit::textChanged, this, &TFrmPtContact::showAddressType);
 
     auto *information = new QGroupBox(tr("Address Information"));
@@ -111,12 +114,7 @@ QWidget *TFrmPtContact::addressPage()
     fields->addField(tr("Zip Code"), designEdit(QStringLiteral("EdtZipCode")), FieldRows::Mark::Shown);
     fields->addField(tr("Country"), designEdit(QStringLiteral("EdtAddrCntry")));
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(type);
-    layout->addWidget(information);
-    layout->addStretch(1);
-    return page;
+    return groupPage({type, information});
 }
 
 QWidget *TFrmPtContact::phonePage()

@@ -1,6 +1,7 @@
 #include "FrmMRstd.h"
 
 #include "sheets/FieldRows.h"
+#include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,14 +44,8 @@ TFrmMRstd::TFrmMRstd(SheetHost &host)
     layout->addStretch(1);
 
     m_fgdc->setChecked(true);
-    connect(m_fgdc, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            fgdcChosen();
-    });
-    connect(m_other, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            otherChosen();
-    });
+    whenChosen(*m_fgdc, this, [this] { fgdcChosen(); });
+    whenChosen(*m_other, this, [this] { otherChosen(); });
     connect(m_standard, &QLineEdit::textChanged, this, &TFrmMRstd::standardChanged);
 }
 
