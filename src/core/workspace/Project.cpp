@@ -103,11 +103,7 @@ void Project::UpdateFillStates()
 
 bool Project::buildMetadataEnabled() const
 {
-    for (const auto &section : *m_sections) {
-        if (section->Obligation == Mandatory && section->FillState != fsComplete)
-            return false;
-    }
-    return true;
+    return tarnwick::buildMetadataEnabled(*m_sections);
 }
 
 void Project::writeProject(MetaTextWriter &file)
