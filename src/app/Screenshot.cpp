@@ -1,0 +1,71 @@
+// Draws the main window into a PNG file for the documentation, as a user
+// sees it: the project opened, the whole tree expanded, and, when asked, the
+// metadata file viewer beside it. Run it under a display server such as Xvfb:
+//
+//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer]
+
+#include "common/UserPrompts.h"
+#include "workspace/MainForm.h"
+#include "workspace/SectionTreeView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+// Answers the open dialog with the project named on the command line.
+class ProjectChooser : public tarnwick::UserPrompts {
+public:
+    explicit ProjectChooser(QString project)
+        : m_project(std::move(project))
+    {
+    }
+    QString openFileName(QWidget *, const QString &, const QString &) override { return m_project; }
+
+private:
+    QString m_project;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
+    auto arguments = QApplication::arguments().mid(1);
+    const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
+    if (arguments.isEmpty() || arguments.size() > 2) {
+        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer]\n";
+        return 2;
+    }
+    const auto output = arguments.value(0);
+
+    tarnwick::TMainForm mainForm;
+    mainForm.show();
+    if (arguments.size() == 2) {
+        ProjectChooser chooser(arguments.value(1));
+        tarnwick::setUserPrompts(&chooser);
+        mainForm.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
+        tarnwick::setUserPrompts(nullptr);
+    }
+    auto *tree = mainForm.treeView();
+    tree->expandAll();
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    if (withViewer)
+        mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
+
+    int status = 0;
+    // Once the window is laid out and painted.
+    QTimer::singleShot(500, &mainForm, [&] {
+        if (!mainForm.grab().save(output)) {
+            std::cerr << "cannot write " << output.toStdString() << "\n";
+            status = 1;
+        }
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return status;
+}
