@@ -7,6 +7,7 @@
 #include "common/TextConversion.h"
 #include "common/UserPrompts.h"
 #include "model/MetaSection.h"
+#include "model/SheetOpener.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -80,10 +81,13 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
         move(shownOn->availableGeometry().center() - rect().center());
     projectReplaced();
     m_fileViewStale = false;
+    setSheetOpener(&m_sheetOpener);
 }
 
 TMainForm::~TMainForm()
 {
+    if (sheetOpener() == &m_sheetOpener)
+        setSheetOpener(nullptr);
     // Child windows outlive this part of the window; their ends need no answer.
     for (auto *child : m_childArea->subWindowList())
         child->disconnect(this);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "MainFormDesign.h"
+#include "sheets/PropertySheetOpener.h"
+#include "sheets/SheetHost.h"
 #include "workspace/Project.h"
 
 #include <QMainWindow>
@@ -34,7 +36,7 @@ class TFrmFileView;
 // Apply reports its section's node to sectionApplied(); and a sheet that
 // refuses its close event (to ask about its own changes) keeps the main
 // window open too.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public SheetHost {
     Q_OBJECT
 
 public:
@@ -50,7 +52,7 @@ public:
 
     // The node of the last press or selection in the tree, the target of
     // the popup commands.
-    SectionNode *CurrentNode() const;
+    SectionNode *CurrentNode() const override;
     bool SheetOpen() const { return !m_sheet.isNull(); }
     bool FileViewStale() const { return m_fileViewStale; }
     // Changed since the last New, Open or successful save.
@@ -59,7 +61,10 @@ public:
     int designedLeftPaneWidth() const;
 
     void sheetOpened(QMdiSubWindow *sheet);
-    void sectionApplied(SectionNode &node);
+    void sectionApplied(SectionNode &node) override;
+    QMdiArea &sheetArea() override { return *m_childArea; }
+    void sheetOpened(QMdiSubWindow &sheet) override { sheetOpened(&sheet); }
+    void markFileViewStale() override;
 
     void run(Command command);
 
@@ -114,7 +119,6 @@ private:
     void closeFileView();
     void fileViewClosed(QObject *viewerWindow);
     void childActivated(QMdiSubWindow *window);
-    void markFileViewStale();
     void refreshFileView();
 
     // The folder that a new project is created in: the process's current
@@ -140,6 +144,8 @@ private:
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;
+    // Opens the sheet of a dialog section when Properties calls its Edit.
+    PropertySheetOpener m_sheetOpener{*this};
     QPointer<QMdiSubWindow> m_fileViewWindow;
     bool m_fileViewStale = false;
     bool m_modified = false;

@@ -114,6 +114,19 @@ TEST_F(GraphicSheet, ColumnsAreBoundByMeaningAndRecordsWrittenInItemOrder)
               (QStringList{"overview.gif|GIF|Overview map", "|TIFF|", "||"}));
 }
 
+TEST_F(GraphicSheet, ApplyTakesTheTextOfACellStillBeingTyped)
+{
+    auto &sheet = open(browseGraphic);
+    auto &grid = control<TControlGrid>(sheet, "CtrlGridGraphic");
+    QTest::keyClicks(&openCell(grid, 0, 0), QStringLiteral("typing.gif"));
+    // As the Alt+A shortcut does, without taking the focus from the cell.
+    sheet.Apply();
+    auto &list = static_cast<TMetaSection &>(*static_cast<TMetaSection *>(node(browseGraphic).Data)->Children.Items(0));
+    ASSERT_EQ(list.Children.Count(), 1);
+    EXPECT_EQ(static_cast<TMetaItem &>(*static_cast<TMetaSection &>(*list.Children.Items(0)).Children.Items(0)).Value,
+              "typing.gif");
+}
+
 TEST_F(GraphicSheet, RemoveAndClearAllDeleteRecords)
 {
     auto &sheet = open(browseGraphic);
