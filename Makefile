@@ -1,8 +1,13 @@
 # make run  - install what is missing, build and start the editor
 # make test - install what is missing, build and run every test
+# make bench - speed and memory of the project commands on large records
+# make fuzz  - a timed fuzz run of opening, saving and building (FUZZ_SECONDS)
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench clean
 
 all: build
 
@@ -20,6 +25,27 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+	@$(MAKE) --no-print-directory test-sanitize
+
+# The core and the command-line tool once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_cli_tests tarnwick-cli
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
+
+# Explores inputs for FUZZ_SECONDS seconds; what fails lands in fuzz/regressions,
+# which the tests replay from then on.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+
+bench: build
+	$(BUILD_DIR)/bench/tarnwick-bench
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -50,6 +50,8 @@ const char *fillStateName(TFillState state)
 
 int report(const CommandResult &result, std::ostream &err)
 {
+    if (!result.warning.empty())
+        err << "tarnwick-cli: warning: " << result.warning << "\n";
     if (result)
         return CliSuccess;
     err << "tarnwick-cli: " << result.message << " (" << result.reason << ")\n";

@@ -1,37 +1,13 @@
-#include "support/TemporaryFolder.h"
+#include "CliRun.h"
+#include "core/sections/identification/IdentificationFixtures.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace tarnwick {
 namespace {
 
+using testing::runCli;
 using testing::TemporaryFolder;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs the real program, as a script would.
-CliRun runCli(const std::string &arguments, const TemporaryFolder &folder)
-{
-    const auto errFile = folder.path("stderr.txt");
-    const auto command = std::string(TARNWICK_CLI) + " " + arguments + " 2>" + errFile;
-    FILE *pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (auto count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), count);
-    const int status = ::pclose(pipe);
-    auto err = folder.read("stderr.txt");
-    std::remove(errFile.c_str());
-    return {WEXITSTATUS(status), out, err};
-}
 
 constexpr const char *project = "Identification_Information:\r\n"
                                 "Metadata_Reference_Information:\r\n";
@@ -82,6 +58,18 @@ TEST(Cli, StatusListsEverySectionAndTheBuildState)
                        "Build metadata file: disabled\n");
 }
 
+TEST(Cli, StatusTellsHowFarTheIdentificationFixturesAreFilled)
+{
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> fixtures{{"complete.vnp", "complete"},
+                                                                    {"half.vnp", "partial"}};
+    for (const auto &[fixture, state] : fixtures) {
+        const auto run = runCli("status " + testing::identificationFixturePath(fixture), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(startsWith(run.out, "Identification: " + state + "\n")) << run.out;
+    }
+}
+
 TEST(Cli, BadUsageExitsWithTwo)
 {
     TemporaryFolder folder;
@@ -99,13 +87,25 @@ TEST(Cli, UnreadableInputExitsWithOneAndNamesTheFile)
 {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path("folder.vnp"));
-    const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02Title: x\n", 17));
-    for (const auto &input : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+    for (const auto &input : {folder.path("missing.vnp"), folder.path("folder.vnp")}) {
         const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
         EXPECT_EQ(run.exitCode, 1) << input;
         EXPECT_NE(run.err.find("Error reading file"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(input), std::string::npos) << run.err;
         EXPECT_FALSE(folder.exists("out.met"));
+    }
+}
+
+TEST(Cli, FilesWithoutMetadataAreReadAsAnEmptyRecordWithAWarning)
+{
+    TemporaryFolder folder;
+    const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02\n\xff", 11));
+    const auto empty = folder.write("empty.vnp", "");
+    for (const auto &input : {binary, empty}) {
+        const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 0) << input;
+        EXPECT_EQ(run.err, "tarnwick-cli: warning: " + input + " holds no metadata\n");
+        EXPECT_TRUE(startsWith(folder.read("out.met"), "Identification_Information:\r\n"));
     }
 }
 
@@ -124,6 +124,39 @@ TEST(Cli, UnwritableOutputExitsWithOneAndLeavesNothingBehind)
     EXPECT_NE(run.err.find("Error writing project file"), std::string::npos);
     EXPECT_EQ(folder.entryCount(), 1u);
     EXPECT_EQ(folder.read("roads.vnp"), project);
+}
+
+std::string spatialReferenceFixture(const std::string &name)
+{
+    return (std::filesystem::path(__FILE__).parent_path() / "../core/sections/reference/fixtures" / name).string();
+}
+
+// A fixture's text with the CR LF line ends that the program writes.
+std::string fixtureText(const std::string &name)
+{
+    std::ifstream file(spatialReferenceFixture(name), std::ios::binary);
+    std::string text;
+    for (char c; file.get(c);) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return text;
+}
+
+TEST(Cli, BuildAndStatusOnSpatialReferenceFixtures)
+{
+    TemporaryFolder folder;
+    for (const std::string name : {"geographic", "planar", "oblique-mercator"}) {
+        const auto input = spatialReferenceFixture(name + ".vnp");
+        auto run = runCli("status " + input, folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\nSpatial Reference: complete\n"), std::string::npos) << run.out;
+
+        run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(folder.read("out.met").find(fixtureText(name + ".met")), std::string::npos) << name;
+    }
 }
 
 } // namespace

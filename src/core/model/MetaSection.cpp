@@ -185,7 +185,7 @@ TMetaDObject *TMetaDynamicSection::ClaimRecord(TMetaClass recordClass)
     return AddRecord(recordClass);
 }
 
-bool TMetaDynamicGridSection::UpdateFillState()
+bool TMetaSection::updateFromAnyChild()
 {
     FillState = fsEmpty;
     for (const auto &record : Children) {
@@ -198,7 +198,12 @@ bool TMetaDynamicGridSection::UpdateFillState()
     return FillState == fsComplete;
 }
 
-TMetaDObject *TMetaDynamicGridSection::readValueRecord(std::string_view line, std::string_view recordTag)
+bool TMetaDynamicGridSection::UpdateFillState()
+{
+    return updateFromAnyChild();
+}
+
+TMetaDObject *TMetaDynamicSection::readValueRecord(std::string_view line, std::string_view recordTag)
 {
     if (LineKey(line) != recordTag)
         return nullptr;

@@ -42,6 +42,9 @@ protected:
     // sections write themselves.
     void writeAtMargin(MetaTextWriter &file, WriteMode mode);
     void writeChildren(MetaTextWriter &file, WriteMode mode);
+    // The any-record rule: complete as soon as one child is, partial as soon
+    // as one is partial; obligations are not consulted.
+    bool updateFromAnyChild();
 };
 
 // A section whose children are repeated records of one kind.
@@ -59,7 +62,10 @@ public:
 protected:
     // The record that a record's opening line fills: the record built with
     // the tree the first time, a new one afterwards.
-    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);
+    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);    // The usual reading of lists of single values: a line with the record tag
+    // adds a record holding the line's value, and the list stays the open
+    // element.
+    TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
 };
 
 // Records entered row by row in a grid: complete as soon as one record is.
@@ -68,11 +74,6 @@ public:
     using TMetaDynamicSection::TMetaDynamicSection;
 
     bool UpdateFillState() override;
-
-protected:
-    // The usual reading of such lists: a line with the record tag adds a
-    // record holding the line's value, and the list stays the open element.
-    TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
 };
 
 // A section edited in its own property sheet, named by form class.

@@ -30,6 +30,7 @@ public:
     }
 
     void readLine(std::string_view line);
+    std::size_t linesTaken() const { return m_linesTaken; }
 
 private:
     TMetaItem *openLeaf() const { return dynamic_cast<TMetaItem *>(m_stack.back().element); }
@@ -45,6 +46,7 @@ private:
     // Blank lines seen inside an open memo; kept only when more of the
     // memo's text follows, so paragraphs survive and trailing blanks do not.
     int m_pendingBlankLines = 0;
+    std::size_t m_linesTaken = 0;
 };
 
 void MetaTextReader::appendText(TMetaItem &leaf, std::string_view text)
@@ -55,6 +57,7 @@ void MetaTextReader::appendText(TMetaItem &leaf, std::string_view text)
     }
     m_pendingBlankLines = 0;
     leaf.AppendContinuation(text);
+    ++m_linesTaken;
 }
 
 void MetaTextReader::readLine(std::string_view line)
@@ -82,11 +85,11 @@ void MetaTextReader::readLine(std::string_view line)
         return;
     }
     m_pendingBlankLines = 0;
-    if (routeToOpenElement(line, indentation) || routeToLowerElements(line, indentation))
-        return;
     // A key that no element takes belongs to an element this program does not
     // model; it is passed over rather than glued onto the open item.
-    switchTopLevelSection(key);
+    if (routeToOpenElement(line, indentation) || routeToLowerElements(line, indentation)
+        || switchTopLevelSection(key))
+        ++m_linesTaken;
 }
 
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
@@ -145,20 +148,24 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
 
 } // namespace
 
-void ReadMetadataText(TMetaDGroup &sections, std::string_view text)
+std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text)
 {
+    constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
+        text.remove_prefix(utf8ByteOrderMark.size());
+
     MetaTextReader reader(sections);
     std::string_view::size_type start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
+        auto end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
-        auto line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        reader.readLine(line);
+        reader.readLine(text.substr(start, end - start));
         start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++start;
     }
+    return reader.linesTaken();
 }
 
 } // namespace tarnwick

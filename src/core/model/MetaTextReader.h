@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tarnwick {
@@ -9,7 +10,9 @@ class TMetaDGroup;
 // Reads indented metadata text into a freshly built tree whose top-level
 // sections are `sections`. Each line is routed by its key to the element
 // that takes it; indentation only tells whether a line below an open memo
-// or item is more of its text.
-void ReadMetadataText(TMetaDGroup &sections, std::string_view text);
+// or item is more of its text. Lines may end in CR LF, LF or CR alone; a
+// UTF-8 byte-order mark at the start is skipped. Returns the number of lines
+// that an element took, so that a caller can tell a file without metadata.
+std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text);
 
 } // namespace tarnwick

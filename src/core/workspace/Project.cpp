@@ -36,20 +36,17 @@ void Project::New(const std::string &folder, TreeTexts texts)
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
     New(folderOf(path), texts);
-    std::string text;
+    CommandResult result;
     try {
-        text = readTextFile(path);
-        // Metadata text never holds a NUL byte; a file that does is no such text.
-        if (text.find('\0') != std::string::npos)
-            throw MetaFileError(path, "not a metadata text file");
+        if (ReadMetadataText(*m_sections, readTextFile(path)) == 0)
+            result.warning = path + " holds no metadata";
     } catch (const MetaFileError &error) {
         return CommandResult::failure("Error reading file", error.what());
     }
-    ReadMetadataText(*m_sections, text);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     UpdateFillStates();
     restoreAlternatives(m_tree);
-    return {};
+    return result;
 }
 
 CommandResult Project::Save()
@@ -118,6 +115,15 @@ void Project::writeMetadata(MetaTextWriter &file)
 {
     for (const auto &section : *m_sections)
         section->WriteMetadata(file, 0);
+}
+
+std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
+{
+    New(folderOf(m_projectName), texts);
+    const auto linesTaken = ReadMetadataText(*m_sections, text);
+    UpdateFillStates();
+    restoreAlternatives(m_tree);
+    return linesTaken;
 }
 
 CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,

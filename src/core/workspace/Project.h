@@ -17,6 +17,8 @@ struct CommandResult {
     bool ok = true;
     std::string message;
     std::string reason;
+    // Set when the command succeeded but the user should know something.
+    std::string warning;
 
     static CommandResult failure(std::string_view message, std::string reason)
     {
@@ -48,9 +50,10 @@ public:
     // Replaces the element tree by a freshly built one.
     void New(const std::string &folder, TreeTexts texts = TreeTexts::Designed);
     // Reads any file of the metadata text format into a new project, then
-    // recomputes fill states and restores the chosen alternatives. A file
-    // that cannot be read leaves a new project under the new project's name,
-    // so that saving it never replaces the file that was not read.
+    // recomputes fill states and restores the chosen alternatives. A file in
+    // which no line belongs to any element opens as an empty project with a
+    // warning. A file that cannot be read leaves a new project under the new
+    // project's name, so that saving it never replaces the file not read.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
@@ -66,6 +69,10 @@ public:
 
     void writeProject(MetaTextWriter &file);
     void writeMetadata(MetaTextWriter &file);
+
+    // Replaces the element tree by one read from metadata text, as Open does
+    // with a file's content; returns the number of lines an element took.
+    std::size_t ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
 
 private:
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,

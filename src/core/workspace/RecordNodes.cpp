@@ -3,6 +3,7 @@
 #include "SectionTree.h"
 #include "model/MetaSection.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -10,12 +11,20 @@ namespace tarnwick {
 
 namespace {
 
+// Model nodes show the first records of their lists, which a search from
+// the end of a long list would reach last.
+int indexOf(const TMetaDObject &element)
+{
+    const auto *list = element.Collection();
+    return list && list->Items(0) == &element ? 0 : element.Index();
+}
+
 // Child indexes leading from `ancestor` down to `element`, if it lies below.
 std::optional<std::vector<int>> pathBelow(const TMetaDObject &ancestor, const TMetaDObject *element)
 {
     std::vector<int> path;
     for (; element && element != &ancestor; element = element->Parent())
-        path.insert(path.begin(), element->Index());
+        path.insert(path.begin(), indexOf(*element));
     if (!element)
         return std::nullopt;
     return path;
@@ -34,19 +43,27 @@ TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
 }
 
 void copySubNodes(const SectionNode &model, const TMetaDObject &modelRecord, SectionNode &copy,
-                  TMetaDObject &record)
+                  TMetaDObject &record, int modelCount)
 {
-    for (int i = 0; i < model.count(); ++i) {
+    for (int i = 0; i < modelCount; ++i) {
         const auto &modelChild = *model.child(i);
         TMetaDObject *element = nullptr;
-        if (const auto path = pathBelow(modelRecord, modelChild.Data))
+        if (const auto path = pathBelow(modelRecord, modelChild.Data)) {
             element = follow(record, *path);
+            // Lists of a new record hold only their first record: nodes of
+            // the model's later records have nothing to show.
+            if (!element)
+                continue;
+        }
         auto &child = copy.addChild(modelChild.Text, modelChild.ImageIndex, modelChild.StateIndex, element);
         auto *modelSection = dynamic_cast<TMetaSection *>(modelChild.Data);
         auto *section = dynamic_cast<TMetaSection *>(element);
-        if (modelSection && section && modelSection->TreeNode == &modelChild)
+        const bool nestedList = modelSection && modelSection->TreeNode == &modelChild;
+        if (nestedList && section)
             section->TreeNode = &child;
-        copySubNodes(modelChild, modelRecord, child, record);
+        // A new record holds only the first record of each list inside it.
+        const int childCount = nestedList ? std::min(modelChild.count(), 1) : modelChild.count();
+        copySubNodes(modelChild, modelRecord, child, record, childCount);
     }
 }
 
@@ -61,7 +78,7 @@ SectionNode *addRecordNodes(TMetaSection &list, TMetaDObject &recordElement, con
     auto &node = listNode->addChild(recordText, model ? model->ImageIndex : NodeImage::Record,
                                     model ? model->StateIndex : NodeState::None, &recordElement);
     if (model && model->Data)
-        copySubNodes(*model, *model->Data, node, recordElement);
+        copySubNodes(*model, *model->Data, node, recordElement, model->count());
     return &node;
 }
 

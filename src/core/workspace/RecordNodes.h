@@ -12,9 +12,13 @@ class TMetaSection;
 // list's TreeNode bound to `recordElement`, and below it a copy of the
 // sub-nodes of the list's first record node, each bound to the element at
 // the same place in the new record as its model is in the first record.
+// Sub-nodes of elements that the new record lacks (later records of the
+// model's nested lists) are left out.
 // Appearance (images, state, texts) is copied, overlays are none, and
-// nested lists whose first record's node was their TreeNode get the copy as
-// theirs. Returns the new record node, for texts that differ.
+// nested lists whose node in the first record was their TreeNode get the
+// copy as theirs; of such a nested list only its first record node is
+// copied, as the new record holds only its first record. Returns the new
+// record node, for texts that differ.
 // Does nothing and returns none when the list has no TreeNode.
 SectionNode *addRecordNodes(TMetaSection &list, TMetaDObject &recordElement, const std::string &recordText);
 

@@ -1,8 +1,10 @@
 #include "UserPrompts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QUrl>
 
 namespace tarnwick {
 
@@ -50,6 +52,11 @@ QString UserPrompts::saveFileName(QWidget *parent, const QString &caption, const
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+bool UserPrompts::openDocument(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 UserPrompts &userPrompts()

@@ -28,6 +28,9 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter,
                                  const QString &defaultSuffix);
+    // Opens a document with the desktop's default application; false when
+    // none could be started.
+    virtual bool openDocument(const QString &path);
 };
 
 // The prompts in use; the plain Qt dialogs unless another was installed.

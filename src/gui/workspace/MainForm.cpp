@@ -311,6 +311,8 @@ void TMainForm::report(const CommandResult &result)
 {
     if (!result)
         userPrompts().error(this, fromMetaText(result.message));
+    else if (!result.warning.empty())
+        userPrompts().information(this, QFile::decodeName(result.warning.c_str()));
 }
 
 bool TMainForm::saved(const CommandResult &result)

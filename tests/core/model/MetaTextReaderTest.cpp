@@ -179,6 +179,25 @@ TEST(Reader, KeylessLineAtTheSameLevelContinuesTheOpenItemWithABlank)
     EXPECT_EQ(tree.title.Value, "Roads and rivers");
 }
 
+TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)
+{
+    for (const std::string ending : {"\r\n", "\n", "\r"}) {
+        SmallTree tree;
+        const auto taken = ReadMetadataText(tree.sections, "\xEF\xBB\xBF" "Citation:" + ending + "Title: Roads" + ending
+                                                               + "Abstract:" + ending + "\tOne" + ending + ending
+                                                               + "\tTwo" + ending);
+        EXPECT_EQ(tree.title.Value, "Roads");
+        EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One", "", "Two"}));
+        EXPECT_EQ(taken, 5u);
+    }
+}
+
+TEST(Reader, CountsOnlyTheLinesThatElementsTook)
+{
+    SmallTree tree;
+    EXPECT_EQ(ReadMetadataText(tree.sections, "Unknown: x\nNoise\n\x01\x02\nCitation:\n"), 1u);
+}
+
 TEST(Reader, NestingBeyondTheStackLimitIsIgnoredAndReadingGoesOn)
 {
     TMetaDGroup sections;

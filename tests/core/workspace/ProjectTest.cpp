@@ -1,5 +1,6 @@
 #include "ElementBuilders.h"
 #include "TestTree.h"
+#include "sections/metaref/MetadataReferenceFixture.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
 
@@ -19,12 +20,15 @@ TMetaSection &sectionAt(Project &project, int index)
     return static_cast<TMetaSection &>(*project.Sections().Items(index));
 }
 
-// Gives the identification and metadata reference sections one mandatory
-// item each, so that filling both makes the project buildable.
+// Leaves the identification section one mandatory item and reads a complete
+// metadata reference section, so that filling the item makes the project
+// buildable.
 void completeMandatorySections(Project &project)
 {
+    for (const auto &child : sectionAt(project, 0).Children)
+        child->Obligation = Optional;
     item(sectionAt(project, 0).Children, "Title", "Roads", Mandatory);
-    item(sectionAt(project, 6).Children, "Metadata_Date", "19970115", Mandatory);
+    ReadMetadataText(project.Sections(), metadataReferenceProjectText);
     project.UpdateFillStates();
 }
 
@@ -72,8 +76,7 @@ TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
 
     TemporaryFolder folder;
     ASSERT_TRUE(project.BuildMetadataFile(folder.path("out.met")));
-    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads",
-                                            "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tTitle: Roads"}) + metadataReferenceBuildText);
 }
 
 TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
@@ -85,7 +88,7 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
 
     folder.write("New Project.MR", "old content");
     ASSERT_TRUE(project.BuildSection(*tree.findTopLevel("Metadata Reference")));
-    EXPECT_EQ(folder.read("New Project.MR"), crlf({"Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+    EXPECT_EQ(folder.read("New Project.MR"), metadataReferenceBuildText);
 
     SectionNode &child = tree.findTopLevel("Identification")->addChild("Citation", NodeImage::Key);
     child.Data = project.Sections().Items(0);
@@ -93,12 +96,11 @@ TEST(Project, BuildSectionWritesTopLevelSectionsBesideTheProjectOnly)
     EXPECT_FALSE(folder.exists("New Project.ID"));
 }
 
-TEST(Project, OpenReportsFilesThatAreNoMetadataTextAndKeepsAnEmptyProject)
+TEST(Project, OpenReportsFilesThatCannotBeReadAndKeepsAnEmptyProject)
 {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder.path("folder.vnp"));
-    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0Title: x", 16));
-    for (const auto &path : {folder.path("missing.vnp"), folder.path("folder.vnp"), binary}) {
+    for (const auto &path : {folder.path("missing.vnp"), folder.path("folder.vnp")}) {
         Project project;
         const auto result = project.Open(path);
         EXPECT_FALSE(result) << path;
@@ -121,6 +123,22 @@ TEST(Project, BuildsItsTreeFromTheGivenRows)
     ASSERT_TRUE(project.Open(path));
     EXPECT_EQ(project.Sections().Count(), 2);
     EXPECT_EQ(project.Tree().topLevel(0)->child(1)->child(0)->Text, "Step 1");
+}
+
+TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
+{
+    TemporaryFolder folder;
+    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0\x01\xff\n\0\0", 13));
+    const auto empty = folder.write("empty.vnp", "");
+    const auto metadata = folder.write("a.met", "Metadata_Reference_Information:\r\n");
+    for (const auto &path : {binary, empty}) {
+        Project project;
+        const auto result = project.Open(path);
+        EXPECT_TRUE(result) << path;
+        EXPECT_EQ(result.warning, path + " holds no metadata");
+    }
+    Project project;
+    EXPECT_EQ(project.Open(metadata).warning, "");
 }
 
 TEST(Project, FailedSaveKeepsThePreviousFile)

@@ -14,10 +14,10 @@ namespace tarnwick::testing {
 // Answers the window's questions and file dialogs from a script, at once,
 // and records what the user would have seen. A prompt without a scripted
 // answer fails the test and is cancelled.
-class ScriptedPrompts : public UserPrompts {
+class WindowPrompts : public UserPrompts {
 public:
-    ScriptedPrompts() { setUserPrompts(this); }
-    ~ScriptedPrompts() override { setUserPrompts(nullptr); }
+    WindowPrompts() { setUserPrompts(this); }
+    ~WindowPrompts() override { setUserPrompts(nullptr); }
 
     // Answers of the file dialogs, in order; an empty name cancels.
     std::deque<QString> fileNames;

@@ -1,0 +1,203 @@
+// Measures the project commands on synthetic projects of about 10 thousand,
+// 100 thousand and 1 million lines, against the raw cost of reading the same
+// file and counting its lines, and checks the speed and memory targets.
+//
+//   tarnwick-bench            all sizes, table and targets
+//   tarnwick-bench LINES...   the given sizes only
+
+#include "ProjectGenerator.h"
+
+#include "model/TextFile.h"
+#include "workspace/Project.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <sstream>
+#include <vector>
+
+namespace tarnwick::bench {
+namespace {
+
+constexpr const char *operations[] = {"scan", "open", "save", "build"};
+
+struct Measurement {
+    long lines = 0;
+    double megabytes = 0;
+    std::map<std::string, double> seconds;
+    double peakMegabytes = 0;
+};
+
+// Best of a few runs, enough to get past the timer's noise on small files.
+double bestSeconds(long lines, const std::function<void()> &run)
+{
+    const int repetitions = static_cast<int>(std::clamp(2'000'000L / std::max(1L, lines), 3L, 50L));
+    double best = 1e300;
+    for (int i = 0; i < repetitions; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+void fail(const CommandResult &result)
+{
+    if (!result) {
+        std::cerr << result.message << ": " << result.reason << "\n";
+        std::exit(1);
+    }
+}
+
+// Runs in a child process of its own, so that its peak memory is its own.
+void measureFile(const std::string &path, long lines, const std::string &scratch, int out)
+{
+    std::map<std::string, double> seconds;
+    seconds["scan"] = bestSeconds(lines, [&] {
+        const auto text = readTextFile(path);
+        volatile auto count = std::count(text.begin(), text.end(), '\n');
+        (void)count;
+    });
+    seconds["open"] = bestSeconds(lines, [&] {
+        Project project;
+        fail(project.Open(path));
+    });
+    Project project;
+    fail(project.Open(path));
+    seconds["save"] = bestSeconds(lines, [&] { fail(project.SaveAs(scratch + "/saved.vnp")); });
+    seconds["build"] = bestSeconds(lines, [&] { fail(project.BuildMetadataFile(scratch + "/built.met")); });
+    std::string report;
+    for (const auto *operation : operations)
+        report += std::to_string(seconds[operation]) + " ";
+    if (::write(out, report.data(), report.size()) < 0)
+        std::exit(1);
+}
+
+Measurement measure(long lines, const std::string &folder)
+{
+    const auto path = folder + "/project-" + std::to_string(lines) + ".vnp";
+    const auto text = generateProject(shapeForLines(lines));
+    std::ofstream(path, std::ios::binary) << text;
+    Measurement measurement;
+    measurement.lines = std::count(text.begin(), text.end(), '\n');
+    measurement.megabytes = static_cast<double>(text.size()) / (1 << 20);
+
+    int channel[2];
+    if (::pipe(channel) != 0)
+        std::exit(1);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        measureFile(path, measurement.lines, folder, channel[1]);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(count));
+    ::close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::cerr << "measuring " << path << " failed\n";
+        std::exit(1);
+    }
+    std::istringstream values(report);
+    for (const auto *operation : operations)
+        values >> measurement.seconds[operation];
+    measurement.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    return measurement;
+}
+
+void printTable(const std::vector<Measurement> &measurements)
+{
+    std::printf("%10s %8s %-6s %10s %14s %10s %8s %14s\n", "lines", "MB", "op", "seconds", "lines/s", "MB/s",
+                "x scan", "peak MB/MB");
+    for (const auto &m : measurements) {
+        for (const auto *operation : operations) {
+            const double seconds = m.seconds.at(operation);
+            std::printf("%10ld %8.1f %-6s %10.4f %14.0f %10.1f %8.1f %14.1f\n", m.lines, m.megabytes, operation,
+                        seconds, static_cast<double>(m.lines) / seconds, m.megabytes / seconds,
+                        seconds / m.seconds.at("scan"), m.peakMegabytes / m.megabytes);
+        }
+    }
+}
+
+bool check(bool met, const std::string &what)
+{
+    std::printf("%s  %s\n", met ? "met   " : "MISSED", what.c_str());
+    return met;
+}
+
+bool checkTargets(const std::vector<Measurement> &measurements)
+{
+    const auto find = [&](long approximateLines) -> const Measurement * {
+        for (const auto &m : measurements) {
+            if (m.lines > approximateLines * 9 / 10 && m.lines < approximateLines * 12 / 10)
+                return &m;
+        }
+        return nullptr;
+    };
+    const auto *large = find(1'000'000);
+    const auto *medium = find(100'000);
+    if (!large || !medium)
+        return true;
+    const auto ratio = [&](const char *operation) { return large->seconds.at(operation) / large->seconds.at("scan"); };
+    const auto perLine = [](const Measurement &m, const char *operation) {
+        return m.seconds.at(operation) / static_cast<double>(m.lines);
+    };
+    char text[160];
+    bool allMet = true;
+    std::printf("\ntargets at 1 million lines:\n");
+    std::snprintf(text, sizeof text, "open within 40x the raw scan (%.1fx)", ratio("open"));
+    allMet &= check(ratio("open") <= 40, text);
+    for (const char *operation : {"save", "build"}) {
+        std::snprintf(text, sizeof text, "%s within 10x the raw scan (%.1fx)", operation, ratio(operation));
+        allMet &= check(ratio(operation) <= 10, text);
+    }
+    for (const char *operation : {"open", "save", "build"}) {
+        const double growth = perLine(*large, operation) / perLine(*medium, operation);
+        std::snprintf(text, sizeof text, "%s time per line within 1.3x of that at 100 thousand (%.2fx)", operation,
+                      growth);
+        allMet &= check(growth <= 1.3, text);
+    }
+    const double memory = large->peakMegabytes / large->megabytes;
+    std::snprintf(text, sizeof text, "peak memory within 15x the file size (%.1fx)", memory);
+    allMet &= check(memory <= 15, text);
+    return allMet;
+}
+
+} // namespace
+} // namespace tarnwick::bench
+
+int main(int argc, char **argv)
+{
+    using namespace tarnwick::bench;
+    std::vector<long> sizes{10'000, 100'000, 1'000'000};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::atol(argv[i]));
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data()))
+        return 1;
+    std::vector<Measurement> measurements;
+    for (long size : sizes)
+        measurements.push_back(measure(size, folder));
+    std::filesystem::remove_all(folder);
+    printTable(measurements);
+    return checkTargets(measurements) ? 0 : 1;
+}

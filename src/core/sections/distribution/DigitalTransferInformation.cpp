@@ -1,0 +1,53 @@
+#include "DigitalTransferInformation.h"
+
+#include "model/Text.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool holdsData(const TMetaItem &item)
+{
+    return !trimmed(item.Value).empty();
+}
+
+} // namespace
+
+TMetaItem &TFormatVersionNumber_VersionDateandSpecificationSection::versionNumber() const
+{
+    return static_cast<TMetaItem &>(*Children.Items(0));
+}
+
+TMetaItem &TFormatVersionNumber_VersionDateandSpecificationSection::versionDate() const
+{
+    return static_cast<TMetaItem &>(*Children.Items(1));
+}
+
+TMetaDObject *TFormatVersionNumber_VersionDateandSpecificationSection::FindByLine(std::string_view line)
+{
+    auto *found = TMetaSection::FindByLine(line);
+    auto &number = versionNumber();
+    auto &date = versionDate();
+    if ((found == &number || found == &date) && (holdsData(number) || holdsData(date))) {
+        number.Active = holdsData(number);
+        date.Active = !number.Active;
+    }
+    return found;
+}
+
+bool TFormatVersionNumber_VersionDateandSpecificationSection::UpdateFillState()
+{
+    auto &number = versionNumber();
+    auto &date = versionDate();
+    const bool numberFilled = number.UpdateFillState();
+    const bool dateFilled = date.UpdateFillState();
+    const bool specificationFilled = Children.Items(2)->UpdateFillState();
+    const bool versionFilled = (numberFilled && number.Active) || (dateFilled && date.Active);
+    if (versionFilled)
+        FillState = fsComplete;
+    else
+        FillState = (numberFilled || dateFilled || specificationFilled) ? fsPartial : fsEmpty;
+    return versionFilled && Active;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,156 @@
+#include "AttributeDomain.h"
+
+#include "model/MetaTextWriter.h"
+#include "model/Text.h"
+#include "workspace/RecordNodes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view domainValuesTag = "Attribute_Domain_Values";
+constexpr std::array<std::string_view, 4> domainKindTags{"Enumerated_Domain", "Range_Domain", "Codeset_Domain",
+                                                         "Unrepresentable_Domain"};
+
+bool isDomainKindTag(std::string_view key)
+{
+    return std::find(domainKindTags.begin(), domainKindTags.end(), key) != domainKindTags.end();
+}
+
+} // namespace
+
+TEnumeratedDomainSection::TEnumeratedDomainSection()
+    : TMetaSection({.TagName = domainKindTags[0], .Obligation = Mandatory})
+{
+    Active = false;
+    Children.Add<TEnumeratedDomainValueItem>();
+    Children.Add<TEnumeratedDomainValueDefinitionItem>();
+    Children.Add<TEnumeratedDomainValueDefinitionSourceItem>();
+}
+
+TRangeDomainSection::TRangeDomainSection()
+    : TMetaSection({.TagName = domainKindTags[1], .Obligation = Mandatory})
+{
+    Active = false;
+    Children.Add<TRangeDomainMinimumItem>();
+    Children.Add<TRangeDomainMaximumItem>();
+}
+
+TCodesetDomainSection::TCodesetDomainSection()
+    : TMetaSection({.TagName = domainKindTags[2], .Obligation = Mandatory})
+{
+    Active = false;
+    Children.Add<TCodesetNameItem>();
+    Children.Add<TCodesetSourceItem>();
+}
+
+TUnrepresentableDomainItem::TUnrepresentableDomainItem()
+    : TMetaItem({.TagName = domainKindTags[3], .ControlName = "EdtUnrepresentableDomain", .Obligation = Mandatory})
+{
+    Active = false;
+}
+
+TAttributeDomainValuesDlgSection::TAttributeDomainValuesDlgSection()
+    : TMetaDlgSection({.TagName = domainValuesTag, .Obligation = Mandatory, .StandardNumber = " 5.1.2.4 ",
+                       .FormClass = "TFrmAttributeDomainValues"})
+{
+    Children.Add<TEnumeratedDomainSection>();
+    Children.Add<TRangeDomainSection>();
+    Children.Add<TCodesetDomainSection>();
+    Children.Add<TUnrepresentableDomainItem>();
+}
+
+TMetaDObject &TAttributeDomainValuesDlgSection::chosenKind() const
+{
+    for (const auto &kind : Children) {
+        if (kind->Active && dynamic_cast<const TMetaSection *>(kind.get()))
+            return *kind;
+    }
+    return *Children.Last();
+}
+
+TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line)
+{
+    const auto key = LineKey(line);
+    if (KindClaimed || !isDomainKindTag(key))
+        return nullptr;
+    KindClaimed = true;
+    for (const auto &kind : Children) {
+        if (kind->TagName != key)
+            continue;
+        kind->Active = true;
+        auto *unrepresentable = dynamic_cast<TMetaItem *>(kind.get());
+        if (!unrepresentable)
+            return kind.get();
+        unrepresentable->Value = LineValue(line);
+        return this;
+    }
+    return nullptr;
+}
+
+bool TAttributeDomainValuesDlgSection::UpdateFillState()
+{
+    auto &kind = chosenKind();
+    const bool complete = kind.UpdateFillState();
+    FillState = kind.FillState;
+    return complete;
+}
+
+void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int level)
+{
+    if (!Active)
+        return;
+    Level = level + 1;
+    file.writeHeader(Level, TagName);
+    // Only the chosen kind is written, so that values left behind on another
+    // kind's page never come back as a second kind. Written in project form
+    // in both modes: the build reaches here only when the chosen kind is
+    // complete, and the unrepresentable domain counts as chosen when no
+    // section kind is active, whatever its own flag says.
+    chosenKind().WriteProject(file, Level);
+}
+
+void TAttributeDomainValuesDlgSection::WriteMetadata(MetaTextWriter &file, int level)
+{
+    writeDomain(file, level);
+}
+
+void TAttributeDomainValuesDlgSection::WriteProject(MetaTextWriter &file, int level)
+{
+    writeDomain(file, level);
+}
+
+TAttributeDomainValuesDynamicSection::TAttributeDomainValuesDynamicSection()
+    : AnyRecordDynamicSection({.Obligation = Mandatory, .StandardNumber = " 5.1.2.4 "})
+{
+}
+
+TMetaDObject *TAttributeDomainValuesDynamicSection::FindByLine(std::string_view line)
+{
+    if (auto *record = claimOnRecordTag(line, domainValuesTag))
+        return record;
+    // Files written to the standard's later revision list several
+    // Enumerated_Domain (or Range_Domain) under one Attribute_Domain_Values;
+    // each further kind becomes a record of its own, as written here.
+    if (!isDomainKindTag(LineKey(line)))
+        return nullptr;
+    return ClaimRecord()->FindByLine(line);
+}
+
+TMetaDObject *TAttributeDomainValuesDynamicSection::AddRecord(TMetaClass)
+{
+    auto &record = Children.Add<TAttributeDomainValuesDlgSection>();
+    addRecordNodes(*this, record, nextRecordText(*this, "Attribute Domain Values "));
+    return &record;
+}
+
+TMetaDObject &TAttributeDomainValuesDynamicSection::addFirstRecord()
+{
+    FirstRecord = AddRecord();
+    return *FirstRecord;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "RecordLists.h"
+#include "model/MetaItem.h"
+
+namespace tarnwick {
+
+class TEnumeratedDomainValueItem : public TMetaItem {
+public:
+    TEnumeratedDomainValueItem()
+        : TMetaItem({.TagName = "Enumerated_Domain_Value", .ControlName = "EdtEnumeratedDomainValue",
+                     .Obligation = Mandatory})
+    {
+    }
+};
+
+class TEnumeratedDomainValueDefinitionItem : public TMetaItem {
+public:
+    TEnumeratedDomainValueDefinitionItem()
+        : TMetaItem({.TagName = "Enumerated_Domain_Value_Definition",
+                     .ControlName = "EdtEnumeratedDomainValueDefinition", .Obligation = Mandatory})
+    {
+    }
+};
+
+class TEnumeratedDomainValueDefinitionSourceItem : public TMetaItem {
+public:
+    TEnumeratedDomainValueDefinitionSourceItem()
+        : TMetaItem({.TagName = "Enumerated_Domain_Value_Definition_Source",
+                     .ControlName = "EdtEnumeratedDomainValueDefinitionSource", .Obligation = Mandatory})
+    {
+    }
+};
+
+class TRangeDomainMinimumItem : public TMetaItem {
+public:
+    TRangeDomainMinimumItem()
+        : TMetaItem({.TagName = "Range_Domain_Minimum", .ControlName = "EdtRangeDomainMinimum",
+                     .Obligation = Mandatory})
+    {
+    }
+};
+
+class TRangeDomainMaximumItem : public TMetaItem {
+public:
+    TRangeDomainMaximumItem()
+        : TMetaItem({.TagName = "Range_Domain_Maximum", .ControlName = "EdtRangeDomainMaximum",
+                     .Obligation = Mandatory})
+    {
+    }
+};
+
+class TCodesetNameItem : public TMetaItem {
+public:
+    TCodesetNameItem()
+        : TMetaItem({.TagName = "Codeset_Name", .ControlName = "EdtCodesetName", .Obligation = Mandatory})
+    {
+    }
+};
+
+class TCodesetSourceItem : public TMetaItem {
+public:
+    TCodesetSourceItem()
+        : TMetaItem({.TagName = "Codeset_Source", .ControlName = "EdtCodesetSource", .Obligation = Mandatory})
+    {
+    }
+};
+
+// The domain kinds are either-or choices of one domain record: all are
+// created inactive, and the domain sheet or the reader activates the chosen one.
+class TEnumeratedDomainSection : public TMetaSection {
+public:
+    TEnumeratedDomainSection();
+};
+
+class TRangeDomainSection : public TMetaSection {
+public:
+    TRangeDomainSection();
+};
+
+class TCodesetDomainSection : public TMetaSection {
+public:
+    TCodesetDomainSection();
+};
+
+class TUnrepresentableDomainItem : public TMetaItem {
+public:
+    TUnrepresentableDomainItem();
+};
+
+// One "Attribute_Domain_Values" record: an enumerated value, a range, a
+// codeset or an unrepresentable domain.
+class TAttributeDomainValuesDlgSection : public TMetaDlgSection {
+public:
+    TAttributeDomainValuesDlgSection();
+
+    // The reader has given this record its kind; a further kind line starts
+    // the next record instead of merging into this one.
+    bool KindClaimed = false;
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+    bool UpdateFillState() override;
+    void WriteMetadata(MetaTextWriter &file, int level) override;
+    void WriteProject(MetaTextWriter &file, int level) override;
+
+    // The first active section kind; the unrepresentable domain when no
+    // section kind is active.
+    TMetaDObject &chosenKind() const;
+
+private:
+    void writeDomain(MetaTextWriter &file, int level);
+};
+
+class TAttributeDomainValuesDynamicSection : public AnyRecordDynamicSection {
+public:
+    TAttributeDomainValuesDynamicSection();
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+    TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
+
+    // The domain record that an attribute gets with its nodes.
+    TMetaDObject &addFirstRecord();
+};
+
+} // namespace tarnwick

@@ -1,0 +1,92 @@
+#include "ControlGrid.h"
+
+#include "ColGridInplaceEdit.h"
+#include "ColumnDelegate.h"
+#include "PopupListbox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace tarnwick {
+
+TControlGrid::TControlGrid(QWidget *parent)
+    : QTableWidget(1, 0, parent)
+{
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new ColumnDelegate(this));
+}
+
+void TControlGrid::setColumns(T_GridColumns columns)
+{
+    m_columns = std::move(columns);
+    setColumnCount(static_cast<int>(m_columns.size()));
+    for (int index = 0; index < columnCount(); ++index) {
+        const T_Column &column = m_columns[static_cast<std::size_t>(index)];
+        setHorizontalHeaderItem(index, new QTableWidgetItem(column.Title));
+        setColumnWidth(index, column.Width.value_or(horizontalHeader()->sectionSizeHint(index)));
+    }
+}
+
+void TControlGrid::AppendRow()
+{
+    insertRow(rowCount());
+}
+
+void TControlGrid::DeleteRow()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    if (row < rowCount() - 1) {
+        removeRow(row);
+        return;
+    }
+    closeCurrentEditor();
+    for (int column = 0; column < columnCount(); ++column)
+        delete takeItem(row, column);
+}
+
+void TControlGrid::ClearRows()
+{
+    closeCurrentEditor();
+    clearContents();
+    setRowCount(1);
+}
+
+QString TControlGrid::cellText(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void TControlGrid::setCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = item(row, column))
+        cell->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}
+
+// Alt+Down and Alt+Up open a cell's list or dialog also before its editor
+// is shown, so the keyboard reaches every value.
+void TControlGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (isDropDownKey(event) && state() != EditingState
+        && edit(currentIndex(), EditKeyPressed, event)) {
+        if (auto *editor = qobject_cast<TColGridInplaceEdit *>(indexWidget(currentIndex())))
+            editor->pressButton();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TControlGrid::closeCurrentEditor()
+{
+    if (QWidget *editor = indexWidget(currentIndex()))
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,112 @@
+#include "IdentificationFixtures.h"
+#include "model/MetaSection.h"
+#include "model/MetaTextWriter.h"
+#include "workspace/Project.h"
+#include "workspace/SectionTreeRules.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+TMetaDObject &identificationOf(Project &project)
+{
+    return *project.Sections().Items(0);
+}
+
+std::string projectTextOf(TMetaDObject &section)
+{
+    StringTextWriter writer;
+    section.WriteProject(writer, 0);
+    return writer.text();
+}
+
+std::string buildTextOf(TMetaDObject &section)
+{
+    StringTextWriter writer;
+    section.WriteMetadata(writer, 0);
+    return writer.text();
+}
+
+struct FixtureCase {
+    const char *name;
+    TFillState expected;
+};
+
+class IdentificationFixture : public ::testing::TestWithParam<FixtureCase> {
+protected:
+    std::string file(const char *extension) const { return std::string(GetParam().name) + extension; }
+};
+
+TEST_P(IdentificationFixture, ReadsAndWritesBackInBothModes)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(identificationFixturePath(file(".vnp"))));
+    auto &identification = identificationOf(project);
+    EXPECT_EQ(identification.FillState, GetParam().expected);
+    EXPECT_EQ(projectTextOf(identification), identificationFixtureText(file(".vnp")));
+    EXPECT_EQ(buildTextOf(identification), identificationFixtureText(file(".met")));
+}
+
+TEST_P(IdentificationFixture, BuildOutputReadsBackToItself)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(identificationFixturePath(file(".met"))));
+    EXPECT_EQ(buildTextOf(identificationOf(project)), identificationFixtureText(file(".met")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, IdentificationFixture,
+                         ::testing::Values(FixtureCase{"new", fsEmpty}, FixtureCase{"complete", fsComplete},
+                                           FixtureCase{"half", fsPartial}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Identification, TreeShowsTheFourteenSheetsInFileOrder)
+{
+    struct Row {
+        const char *caption;
+        int image;
+        const char *standardNumber;
+        const char *formClass;
+    };
+    const std::vector<Row> rows{
+        {"Citation", NodeImage::Key, " 1.1 ", "TFrmIDCitation"},
+        {"Description", NodeImage::Key, " 1.2 ", "TFrmDescription"},
+        {"Time Period of Content", NodeImage::Key, " 1.3 ", "TFrmTimePeriod"},
+        {"Status", NodeImage::Key, " 1.4 ", "TFrmSetStatus"},
+        {"Spatial Domain", NodeImage::Key, " 1.5 ", "TFrmSpatDomain"},
+        {"Keywords", NodeImage::Key, " 1.6 ", "TFrmKeyWords"},
+        {"Access Constraints", NodeImage::Key, " 1.7 ", "TFrmAConstraints"},
+        {"Use Constraints", NodeImage::Key, " 1.8 ", "TFrmUConstraints"},
+        {"Point of Contact", NodeImage::Question, " 1.9 ", "TFrmPtContact"},
+        {"Browse Graphic", NodeImage::Question, " 1.10 ", "TFrmGraphic"},
+        {"Data Set Credit", NodeImage::Question, " 1.11 ", "TFrmDataSetCredit"},
+        {"Security Information", NodeImage::Question, " 1.12 ", "TFrmSecurity"},
+        {"Native Data Set Environment", NodeImage::Question, " 1.13 ", "TFrmNative"},
+        {"Cross Reference", NodeImage::Question, " 1.14 ", "TFrmCitation"},
+    };
+    Project project;
+    auto *top = project.Tree().findTopLevel("Identification");
+    ASSERT_NE(top, nullptr);
+    auto &identification = static_cast<TMetaSection &>(identificationOf(project));
+    ASSERT_EQ(top->count(), static_cast<int>(rows.size()));
+    ASSERT_EQ(identification.Children.Count(), static_cast<int>(rows.size()));
+    for (int i = 0; i < top->count(); ++i) {
+        const auto &row = rows[static_cast<std::size_t>(i)];
+        const auto &node = *top->child(i);
+        EXPECT_EQ(node.Text, row.caption);
+        EXPECT_EQ(node.ImageIndex, row.image) << row.caption;
+        auto *sheet = dynamic_cast<TMetaDlgSection *>(node.Data);
+        ASSERT_NE(sheet, nullptr) << row.caption;
+        EXPECT_EQ(sheet->StandardNumber, row.standardNumber) << row.caption;
+        EXPECT_EQ(sheet->FormClass, row.formClass) << row.caption;
+        // A wrapper that only names the role lends its node to the sheet it holds.
+        const auto *child = identification.Children.Items(i);
+        EXPECT_TRUE(sheet == child || sheet->Parent() == child) << row.caption;
+        EXPECT_EQ(popupFor(node), NodePopup::Dialog) << row.caption;
+    }
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,82 @@
+#include "SpatialReferenceFixtures.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+// A project file holding only the spatial reference section, and what the
+// build writes of it.
+struct FixturePair {
+    const char *project;
+    const char *built;
+
+    friend std::ostream &operator<<(std::ostream &out, const FixturePair &pair) { return out << pair.project; }
+};
+
+class SpatialReferenceFixture : public ::testing::TestWithParam<FixturePair> {};
+
+TEST_P(SpatialReferenceFixture, ProjectFileReadsAndWritesBackUnchanged)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(fixturePath(GetParam().project)));
+    const auto written = projectTextOf(spatialReferenceOf(project));
+    EXPECT_EQ(written, fixtureText(GetParam().project));
+
+    Project reopened;
+    ASSERT_TRUE(openText(reopened, written));
+    EXPECT_EQ(projectTextOf(spatialReferenceOf(reopened)), written);
+}
+
+TEST_P(SpatialReferenceFixture, BuildWritesTheCompleteBranchesAtTheMargin)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(fixturePath(GetParam().project)));
+    EXPECT_EQ(spatialReferenceOf(project).FillState, fsComplete);
+    EXPECT_EQ(metadataTextOf(spatialReferenceOf(project)), fixtureText(GetParam().built));
+}
+
+TEST_P(SpatialReferenceFixture, BuiltFileOpensAsTheSameProject)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(fixturePath(GetParam().built)));
+    EXPECT_EQ(projectTextOf(spatialReferenceOf(project)), fixtureText(GetParam().project));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SpatialReferenceFixture,
+                         ::testing::Values(FixturePair{"geographic.vnp", "geographic.met"},
+                                           FixturePair{"planar.vnp", "planar.met"},
+                                           FixturePair{"oblique-mercator.vnp", "oblique-mercator.met"}),
+                         [](const auto &info) {
+                             std::string name = info.param.project;
+                             return name.substr(0, name.find_first_of(".-"));
+                         });
+
+TEST(SpatialReferenceFixture, SingleHeaderForAllObliqueLinePointsReadsAsOnePointEach)
+{
+    Project project;
+    ASSERT_TRUE(project.Open(fixturePath("oblique-mercator-single-header.met")));
+    EXPECT_EQ(projectTextOf(spatialReferenceOf(project)), fixtureText("oblique-mercator.vnp"));
+}
+
+TEST(SpatialReferenceFixture, WholeProjectFileKeepsTheSectionOneTabIn)
+{
+    TemporaryFolder folder;
+    Project project;
+    ASSERT_TRUE(project.Open(fixturePath("planar.vnp")));
+    ASSERT_TRUE(project.SaveAs(folder.path("saved.vnp")));
+    const auto saved = folder.read("saved.vnp");
+    EXPECT_NE(saved.find("\r\n\tSpatial_Reference_Information:\r\n\t\tHorizontal_Coordinate_System_Definition:\r\n"),
+              std::string::npos);
+
+    Project reopened;
+    ASSERT_TRUE(reopened.Open(folder.path("saved.vnp")));
+    ASSERT_TRUE(reopened.SaveAs(folder.path("again.vnp")));
+    EXPECT_EQ(folder.read("again.vnp"), saved);
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,147 @@
+#include "standard/FindDialog.h"
+#include "standard/Printing.h"
+#include "standard/StandardWindow.h"
+#include "standard/TextFinder.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TemporaryFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextEdit>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using testing::ScriptedPrompts;
+using testing::TemporaryFolder;
+
+QString selected(const QTextEdit &edit)
+{
+    return edit.textCursor().selectedText();
+}
+
+TEST(Find, SearchesForwardFromTheSelectionWithTheDialogsOptions)
+{
+    ScriptedPrompts prompts;
+    QTextEdit edit;
+    edit.setPlainText("Identification Information -- identification of the data set. Identify.");
+
+    findNextOrReport(nullptr, edit, {"identification"});
+    EXPECT_EQ(selected(edit), "Identification");
+    findNextOrReport(nullptr, edit, {"identification"});
+    EXPECT_EQ(edit.textCursor().selectionStart(), 30);
+    EXPECT_TRUE(prompts.informations.isEmpty());
+
+    // Nothing after the last hit: the user is told and the selection stays.
+    findNextOrReport(nullptr, edit, {"identification"});
+    EXPECT_EQ(prompts.informations, QStringList{"Search Completed."});
+    EXPECT_EQ(edit.textCursor().selectionStart(), 30);
+
+    edit.moveCursor(QTextCursor::Start);
+    EXPECT_TRUE(findNext(edit, {"identif", false, false}));
+    EXPECT_FALSE(findNext(edit, {"IDENTIFICATION", true, false}));
+    edit.moveCursor(QTextCursor::Start);
+    EXPECT_TRUE(findNext(edit, {"Identify", false, true}));
+    edit.moveCursor(QTextCursor::Start);
+    EXPECT_FALSE(findNext(edit, {"Identif", false, true}));
+}
+
+TEST(Find, DialogReportsWhatTheUserTyped)
+{
+    FindDialog dialog;
+    std::vector<FindRequest> requests;
+    QObject::connect(&dialog, &FindDialog::findRequested, [&](const FindRequest &r) { requests.push_back(r); });
+    auto *text = dialog.findChild<QLineEdit *>("EdtFindText");
+    auto *findNextButton = dialog.findChild<QPushButton *>("BtnFindNext");
+    EXPECT_FALSE(findNextButton->isEnabled());
+    QTest::keyClicks(text, "Datum");
+    QTest::mouseClick(dialog.findChild<QCheckBox *>("ChkMatchCase"), Qt::LeftButton);
+    QTest::mouseClick(findNextButton, Qt::LeftButton);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].text, "Datum");
+    EXPECT_TRUE(requests[0].matchCase);
+    EXPECT_FALSE(requests[0].wholeWord);
+}
+
+TEST(StandardWindow, ClosingHidesItAndTellsTheMainWindow)
+{
+    TFrmRichView window;
+    int closings = 0;
+    QObject::connect(&window, &TFrmRichView::closedByUser, [&] { ++closings; });
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Metadata Reference");
+    EXPECT_FALSE(window.findChild<QAction *>("SpBFindNext")->isEnabled());
+    EXPECT_FALSE(window.standardView()->document()->isEmpty());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(closings, 1);
+}
+
+// Prints to a PDF file as the print dialog's answer, with the given range.
+struct PdfPrinting {
+    ScriptedPrompts prompts;
+    TemporaryFolder folder;
+    QString pdf = QString::fromStdString(folder.path("out.pdf"));
+
+    explicit PdfPrinting(QPrinter::PrintRange range = QPrinter::AllPages)
+    {
+        prompts.dialogAnswer = [this, range](QDialog &dialog) {
+            auto *printer = static_cast<QPrintDialog &>(dialog).printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printer->setPrintRange(range);
+            return int(QDialog::Accepted);
+        };
+    }
+    QString printedText() const
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+        pdftotext.waitForFinished();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+};
+
+TEST(Printing, MetadataTextIsPrintedLineByLine)
+{
+    PdfPrinting printing;
+    QPrinter printer;
+    ASSERT_TRUE(askToPrint(nullptr, printer, false));
+    printMetadataText("Identification_Information:\n\tCitation:\n\t\tTitle: Roads\n", printer);
+    const auto text = printing.printedText();
+    EXPECT_TRUE(text.contains("Identification_Information:")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Title: Roads")) << text.toStdString();
+}
+
+TEST(Printing, TheStandardsSelectionOrNothing)
+{
+    QTextEdit standard;
+    standard.setPlainText("First part of the standard.\nSecond part of the standard.");
+    {
+        PdfPrinting printing(QPrinter::Selection);
+        QPrinter printer;
+        ASSERT_TRUE(askToPrint(nullptr, printer, false));
+        EXPECT_FALSE(printStandard(standard, printer));
+        EXPECT_FALSE(QFile::exists(printing.pdf));
+    }
+    PdfPrinting printing(QPrinter::Selection);
+    QPrinter printer;
+    findNext(standard, {"Second part"});
+    ASSERT_TRUE(askToPrint(nullptr, printer, true));
+    EXPECT_TRUE(printStandard(standard, printer));
+    EXPECT_EQ(printer.docName(), "Content Standards for Digital Geospatial Metadata");
+    const auto text = printing.printedText();
+    EXPECT_TRUE(text.contains("Second part")) << text.toStdString();
+    EXPECT_FALSE(text.contains("First part")) << text.toStdString();
+}
+
+} // namespace
+} // namespace tarnwick
