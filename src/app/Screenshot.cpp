@@ -1,6 +1,7 @@
 // Draws the main window into a PNG file for the documentation, as a user
-// sees it: the project opened, the whole tree expanded, and, when asked, the
-// metadata file viewer beside it. Run it under a display server such as Xvfb:
+// sees it: maximised, the project opened, every branch expanded that may be
+// and the tree's pane wide enough for it, and, when asked, the metadata file
+// viewer beside it. Run it under a display server such as Xvfb:
 //
 //     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer]
 
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 
 #include <iostream>
@@ -44,6 +48,9 @@ int main(int argc, char **argv)
     const auto output = arguments.value(0);
 
     tarnwick::TMainForm mainForm;
+    // The whole screen, as a maximised window would have, also without a window manager.
+    mainForm.setGeometry(mainForm.screen()->availableGeometry());
+    mainForm.SpBTileClick();
     mainForm.show();
     if (arguments.size() == 2) {
         ProjectChooser chooser(arguments.value(1));
@@ -52,8 +59,16 @@ int main(int argc, char **argv)
         tarnwick::setUserPrompts(nullptr);
     }
     auto *tree = mainForm.treeView();
-    tree->expandAll();
+    auto &sections = mainForm.project().Tree();
+    for (int i = 0; i < sections.topLevelCount(); ++i)
+        tree->expandBranch(sections.topLevel(i));
     tree->setCurrentIndex(tree->model()->index(0, 0));
+    // As a user would drag the split bar: wide enough for the deepest names.
+    auto *splitter = mainForm.findChild<QSplitter *>(QStringLiteral("Splitter"));
+    tree->resizeColumnToContents(0);
+    const int treeWidth = qMin(tree->columnWidth(0) + tree->verticalScrollBar()->sizeHint().width() + 8,
+                               splitter->width() / 2);
+    splitter->setSizes({treeWidth, splitter->width() - treeWidth});
     if (withViewer)
         mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
 
