@@ -1,11 +1,11 @@
 // Draws the main window into a PNG file for the documentation, as a user
-// sees it: maximised, the project opened, every branch expanded that may be
+// sees it: as large as the screen, the project opened, every branch expanded that may be
 // and the tree's pane wide enough for it, and, when asked, the metadata file
 // viewer beside it. Run it under a display server such as Xvfb:
 //
 //     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer]
 
-#include "common/UserPrompts.h"
+#include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
 #include "workspace/SectionTreeView.h"
 
@@ -17,23 +17,6 @@
 #include <QTimer>
 
 #include <iostream>
-
-namespace {
-
-// Answers the open dialog with the project named on the command line.
-class ProjectChooser : public tarnwick::UserPrompts {
-public:
-    explicit ProjectChooser(QString project)
-        : m_project(std::move(project))
-    {
-    }
-    QString openFileName(QWidget *, const QString &, const QString &) override { return m_project; }
-
-private:
-    QString m_project;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -53,15 +36,11 @@ int main(int argc, char **argv)
     mainForm.SpBTileClick();
     mainForm.show();
     if (arguments.size() == 2) {
-        ProjectChooser chooser(arguments.value(1));
-        tarnwick::setUserPrompts(&chooser);
+        tarnwick::FixedFilePrompts chooser(arguments.value(1));
         mainForm.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
-        tarnwick::setUserPrompts(nullptr);
     }
     auto *tree = mainForm.treeView();
-    auto &sections = mainForm.project().Tree();
-    for (int i = 0; i < sections.topLevelCount(); ++i)
-        tree->expandBranch(sections.topLevel(i));
+    tree->expandAllBranches();
     tree->setCurrentIndex(tree->model()->index(0, 0));
     // As a user would drag the split bar: wide enough for the deepest names.
     auto *splitter = mainForm.findChild<QSplitter *>(QStringLiteral("Splitter"));

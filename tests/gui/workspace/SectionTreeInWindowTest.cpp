@@ -86,6 +86,29 @@ TEST_F(SectionTreeWindow, TheRealTreeShowsItsTopLevelSections)
     EXPECT_EQ(popupOf(node("Metadata Reference"))->objectName(), "MnuPopTopSection");
 }
 
+TEST_F(SectionTreeWindow, TheRealTreesRecordsAndAlternativesWorkInTheWindow)
+{
+    showWindow(sectionTreeRows());
+    EXPECT_EQ(popupOf(node("Source Information 1"))->objectName(), "MnuPopSection");
+    click(node("Source Information"), Qt::RightButton);
+    trigger(qobject_cast<QMenu *>(QApplication::activePopupWidget()), "&Add");
+    QApplication::activePopupWidget()->close();
+    auto &second = *node("Source Information").child(1);
+    EXPECT_EQ(shownText(second), "Source Information 2");
+    EXPECT_EQ(popupOf(second)->objectName(), "MnuPopRemove");
+    EXPECT_EQ(model().rowCount(indexOf(second)), model().rowCount(indexOf(node("Source Information 1"))));
+
+    auto &geographic = node("Geographic");
+    auto &planar = node("Planar");
+    EXPECT_EQ(popupOf(planar), nullptr);
+    clickMark(planar);
+    expectShown(planar, NodeImage::KeyDots, NodeOverlay::None, NodeState::Chosen);
+    expectShown(geographic, NodeImage::GreyKey, NodeOverlay::None, NodeState::Unchosen);
+    EXPECT_FALSE(geographic.Data->Active);
+    view().expand(indexOf(planar));
+    EXPECT_TRUE(view().isExpanded(indexOf(planar)));
+}
+
 TEST_F(SectionTreeWindow, RightClickOpensThePopupOfTheNodesKind)
 {
     menuItem("New1")->trigger();
