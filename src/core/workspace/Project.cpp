@@ -24,28 +24,33 @@ std::string Project::displayName() const
     return fileNameOf(m_projectName);
 }
 
-void Project::New(const std::string &folder, TreeTexts texts)
+void Project::rebuildTree(TreeTexts texts)
 {
     // Nodes refer to elements: drop them first.
     m_tree.clear();
     m_sections = std::make_unique<TMetaDGroup>();
     BuildSectionTree(m_tree, *m_sections, m_rows, texts);
+}
+
+void Project::New(const std::string &folder, TreeTexts texts)
+{
+    rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
-    New(folderOf(path), texts);
-    CommandResult result;
+    std::string text;
     try {
-        if (ReadMetadataText(*m_sections, readTextFile(path)) == 0)
-            result.warning = path + " holds no metadata";
+        text = readTextFile(path);
     } catch (const MetaFileError &error) {
+        New(folderOf(path), texts);
         return CommandResult::failure("Error reading file", error.what());
     }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
-    UpdateFillStates();
-    restoreAlternatives(m_tree);
+    CommandResult result;
+    if (ReadText(text, texts) == 0)
+        result.warning = path + " holds no metadata";
     return result;
 }
 
@@ -98,11 +103,7 @@ void Project::UpdateFillStates()
 
 bool Project::buildMetadataEnabled() const
 {
-    for (const auto &section : *m_sections) {
-        if (section->Obligation == Mandatory && section->FillState != fsComplete)
-            return false;
-    }
-    return true;
+    return tarnwick::buildMetadataEnabled(*m_sections);
 }
 
 void Project::writeProject(MetaTextWriter &file)
@@ -119,7 +120,7 @@ void Project::writeMetadata(MetaTextWriter &file)
 
 std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
 {
-    New(folderOf(m_projectName), texts);
+    rebuildTree(texts);
     const auto linesTaken = ReadMetadataText(*m_sections, text);
     UpdateFillStates();
     restoreAlternatives(m_tree);

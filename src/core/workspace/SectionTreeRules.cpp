@@ -193,8 +193,11 @@ void refreshAfterEdit(SectionNode &node)
 {
     if (!node.Data)
         return;
-    node.Data->UpdateFillState();
-    setOverlayFromElement(node);
+    // The section's own node shows whether it counts: complete but inactive is not.
+    if (node.Data->UpdateFillState())
+        node.OverlayIndex = NodeOverlay::Complete;
+    else
+        node.OverlayIndex = node.Data->FillState == fsPartial ? NodeOverlay::Partial : NodeOverlay::None;
     node.changed();
     if (node.depth() == 0)
         return;
@@ -210,6 +213,13 @@ void refreshAfterEdit(SectionNode &node)
         if (visited->depth() == 0)
             break;
     }
+}
+
+bool buildMetadataEnabled(const TMetaDGroup &sections)
+{
+    return std::all_of(sections.begin(), sections.end(), [](const auto &section) {
+        return section->Obligation != Mandatory || section->FillState == fsComplete;
+    });
 }
 
 void addRecord(SectionNode &node)

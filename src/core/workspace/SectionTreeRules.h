@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+class TMetaDGroup;
+class TMetaDObject;
 class SectionNode;
 class SectionTree;
 
@@ -49,6 +51,8 @@ void updateOverlays(SectionTree &tree);
 // an active element from its parent back in display order to the first
 // top-level node met, take their recomputed fill states as overlays.
 void refreshAfterEdit(SectionNode &node);
+// Build metadata file is offered once every mandatory top-level section is complete.
+bool buildMetadataEnabled(const TMetaDGroup &sections);
 
 // Add and Remove of the tree's popups. Neither recomputes fill states.
 void addRecord(SectionNode &node);

@@ -11,6 +11,7 @@ class QComboBox;
 namespace tarnwick {
 
 class NormalizingMaskEdit;
+struct CoordinateRowDesign;
 
 // Which coordinates a "New Lat./Long." dialog asks for.
 enum class LatLongKind { Both = 0, Latitude = 1, Longitude = 2 };
@@ -39,8 +40,8 @@ private:
         NormalizingMaskEdit *field = nullptr;
         QComboBox *hemisphere = nullptr;
     };
-    struct RowDesign;
-    CoordinateRow createRow(std::shared_ptr<TLatitude> coordinate, const RowDesign &design);
+    CoordinateRow createRow(std::shared_ptr<TLatitude> coordinate,
+                            const CoordinateRowDesign &design);
     static QString textOf(const CoordinateRow &row);
 
     CoordinateRow m_latitude;

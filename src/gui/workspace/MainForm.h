@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainFormDesign.h"
+#include "sheets/SheetHost.h"
 #include "workspace/Project.h"
 
 #include <QMainWindow>
@@ -27,14 +28,9 @@ class TFrmFileView;
 // standard's text, the child-window area for property sheets and the
 // metadata file viewer, and the file, build and tree commands. The tree's
 // rules live in the core; the window forwards the user's clicks to them.
-//
-// Property sheets take part through three calls: a sheet shown in
-// childArea() is announced with sheetOpened(), which holds the tree and the
-// commands that would change it until the sheet's window is destroyed; each
-// Apply reports its section's node to sectionApplied(); and a sheet that
-// refuses its close event (to ask about its own changes) keeps the main
-// window open too.
-class TMainForm : public QMainWindow {
+// Property sheets reach it as their SheetHost; on closing, an open sheet is
+// asked about its changes before the project is.
+class TMainForm : public QMainWindow, public SheetHost {
     Q_OBJECT
 
 public:
@@ -44,22 +40,23 @@ public:
     ~TMainForm() override;
 
     Project &project() { return m_project; }
-    QMdiArea *childArea() const { return m_childArea; }
     SectionTreeView *treeView() const { return TreeView1; }
     TFrmFileView *fileView() const;
 
+    QMdiArea &sheetArea() override { return *m_childArea; }
     // The node of the last press or selection in the tree, the target of
     // the popup commands.
-    SectionNode *CurrentNode() const;
+    SectionNode *CurrentNode() const override;
+    void sheetOpened(QMdiSubWindow &sheet) override;
+    void markFileViewStale() override;
+    void sectionApplied(SectionNode &node) override;
+
     bool SheetOpen() const { return !m_sheet.isNull(); }
     bool FileViewStale() const { return m_fileViewStale; }
     // Changed since the last New, Open or successful save.
     bool isModified() const { return m_modified; }
     // The width of the left pane at start and after Arrange.
     int designedLeftPaneWidth() const;
-
-    void sheetOpened(QMdiSubWindow *sheet);
-    void sectionApplied(SectionNode &node);
 
     void run(Command command);
 
@@ -114,7 +111,6 @@ private:
     void closeFileView();
     void fileViewClosed(QObject *viewerWindow);
     void childActivated(QMdiSubWindow *window);
-    void markFileViewStale();
     void refreshFileView();
 
     // The folder that a new project is created in: the process's current

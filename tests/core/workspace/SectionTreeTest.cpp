@@ -206,5 +206,94 @@ TEST(SectionTreeRules, AnEditRefreshesTheOverlaysBackToItsTopLevelNode)
     EXPECT_EQ(t.top().OverlayIndex, NodeOverlay::Partial);
 }
 
+// Two top-level sections, each with one dialog section holding a mandatory item.
+struct EditedTree {
+    SectionTree tree;
+    TMetaDGroup sections;
+    SectionNode *first;
+    SectionNode *firstDialog;
+    SectionNode *second;
+    SectionNode *secondDialog;
+
+    EditedTree()
+    {
+        first = &addTop("First");
+        firstDialog = &addDialog(*first);
+        second = &addTop("Second");
+        secondDialog = &addDialog(*second);
+    }
+
+    SectionNode &addTop(const std::string &text)
+    {
+        auto &top = section<TopSection>(sections, text, Mandatory);
+        return tree.root().addChild(text, NodeImage::KeyDots, NodeState::None, &top);
+    }
+    SectionNode &addDialog(SectionNode &top)
+    {
+        auto &dialog = section<TMetaDlgSection>(static_cast<TMetaSection *>(top.Data)->Children, "", Mandatory);
+        item(dialog.Children, "Value", "", Mandatory);
+        return top.addChild("Dialog", NodeImage::Key, NodeState::None, &dialog);
+    }
+    TMetaItem &valueOf(SectionNode &dialog)
+    {
+        return static_cast<TMetaItem &>(*static_cast<TMetaSection *>(dialog.Data)->Children.Items(0));
+    }
+};
+
+TEST(SectionTreeRules, AnEditLeavesTheTopLevelSectionsBeforeItsOwnAlone)
+{
+    EditedTree t;
+    t.valueOf(*t.firstDialog).Value = "filled but not yet shown";
+    t.valueOf(*t.secondDialog).Value = "x";
+
+    refreshAfterEdit(*t.secondDialog);
+
+    EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(t.second->OverlayIndex, NodeOverlay::Complete);
+    // The walk ends at the edited section's top-level node.
+    EXPECT_EQ(t.firstDialog->OverlayIndex, NodeOverlay::None);
+    EXPECT_EQ(t.first->OverlayIndex, NodeOverlay::None);
+    EXPECT_EQ(t.first->Data->FillState, fsEmpty);
+}
+
+TEST(SectionTreeRules, AnEditedSectionShowsWhatItReturnsAndItsPartialState)
+{
+    EditedTree t;
+    auto &dialog = static_cast<TMetaSection &>(*t.secondDialog->Data);
+    item(dialog.Children, "Second_Value", "", Mandatory);
+
+    t.valueOf(*t.secondDialog).Value = "x";
+    refreshAfterEdit(*t.secondDialog);
+    EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(t.second->OverlayIndex, NodeOverlay::Partial);
+
+    static_cast<TMetaItem &>(*dialog.Children.Items(1)).Value = "y";
+    dialog.Active = false;
+    refreshAfterEdit(*t.secondDialog);
+    // Complete but inactive: it does not count, and it is not partial either.
+    EXPECT_EQ(dialog.FillState, fsComplete);
+    EXPECT_EQ(t.secondDialog->OverlayIndex, NodeOverlay::None);
+}
+
+TEST(SectionTreeRules, BuildNeedsEveryMandatoryTopLevelSectionComplete)
+{
+    struct Case {
+        std::vector<std::pair<std::uint8_t, TFillState>> sections;
+        bool enabled;
+    };
+    const std::vector<Case> cases{
+        {{{Mandatory, fsComplete}, {Optional, fsEmpty}, {Mandatory, fsComplete}}, true},
+        {{{Mandatory, fsComplete}, {Optional, fsPartial}, {Mandatory, fsPartial}}, false},
+        {{{Mandatory, fsEmpty}, {Optional, fsComplete}}, false},
+        {{{Optional, fsEmpty}}, true},
+    };
+    for (const auto &c : cases) {
+        TMetaDGroup sections;
+        for (const auto &[obligation, fillState] : c.sections)
+            section(sections, "Section", obligation).FillState = fillState;
+        EXPECT_EQ(buildMetadataEnabled(sections), c.enabled);
+    }
+}
+
 } // namespace
 } // namespace tarnwick

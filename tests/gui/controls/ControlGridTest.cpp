@@ -276,7 +276,7 @@ TEST(ControlGrid, DropDownGeometry)
 // cell text it gives.
 struct DialogCase {
     T_Column column;
-    ScriptedPrompts::FillIn fillIn;
+    DialogScript::FillIn fillIn;
     QString text;
 };
 
@@ -323,7 +323,7 @@ const std::vector<DialogCase> &dialogCases()
 TEST(ControlGrid, EllipsisWritesTheDialogsTextIntoTheCellOnOk)
 {
     for (const DialogCase &c : dialogCases()) {
-        ScriptedPrompts prompts(c.fillIn);
+        DialogScript prompts(c.fillIn);
         GridSheet sheet({c.column});
         sheet.grid->setCellText(0, 0, "A,");
         TColGridInplaceEdit &editor = sheet.edit(0, 0);
@@ -336,7 +336,7 @@ TEST(ControlGrid, EllipsisWritesTheDialogsTextIntoTheCellOnOk)
 TEST(ControlGrid, CancelLeavesTheCellAlone)
 {
     for (const DialogCase &c : dialogCases()) {
-        ScriptedPrompts prompts(c.fillIn, ScriptedPrompts::Answer::Cancel);
+        DialogScript prompts(c.fillIn, DialogScript::Answer::Cancel);
         GridSheet sheet({c.column});
         sheet.grid->setCellText(0, 0, "A,");
         TColGridInplaceEdit &editor = sheet.edit(0, 0);
@@ -348,7 +348,7 @@ TEST(ControlGrid, CancelLeavesTheCellAlone)
 
 TEST(ControlGrid, AltDownOpensTheDialogBeforeTheEditorIsShown)
 {
-    ScriptedPrompts prompts(pickDay);
+    DialogScript prompts(pickDay);
     GridSheet sheet({OriginatorColumn, {.Title = "Date", .colType = ctDate}});
     sheet.grid->setFocus();
     sheet.grid->setCurrentCell(0, 1);

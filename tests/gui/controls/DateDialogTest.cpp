@@ -81,7 +81,7 @@ TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
         {false, false, "19960000"},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts([&](QDialog &dialog) {
+        DialogScript prompts([&](QDialog &dialog) {
             pickDate(dialog, QDate(1996, 3, 14));
             for (auto [name, checked] : {std::pair{"ChkMonth", c.month}, {"ChkDay", c.day}}) {
                 auto &box = childOf<QCheckBox>(dialog, name);

@@ -8,19 +8,14 @@
 
 namespace tarnwick {
 
-ScriptedPrompts::ScriptedPrompts(FillIn fillIn, Answer answer)
+DialogScript::DialogScript(FillIn fillIn, Answer answer)
     : m_fillIn(std::move(fillIn))
     , m_answer(answer)
 {
-    setUserPrompts(this);
+    m_prompts.dialogAnswer = [this](QDialog &dialog) { return this->answer(dialog); };
 }
 
-ScriptedPrompts::~ScriptedPrompts()
-{
-    setUserPrompts(nullptr);
-}
-
-int ScriptedPrompts::execDialog(QDialog &dialog)
+int DialogScript::answer(QDialog &dialog)
 {
     ++m_dialogsRun;
     showActive(dialog);

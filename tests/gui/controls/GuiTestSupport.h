@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UserPrompts.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QDialog>
 
@@ -18,19 +18,21 @@ namespace tarnwick {
 // Stands in for the user at every modal dialog: shows the dialog, lets the
 // test fill it in with clicks and keys, then presses OK or Cancel, so no
 // test waits on a modal loop. Installed for its lifetime.
-class ScriptedPrompts : public UserPrompts {
+class DialogScript {
 public:
     enum class Answer { Ok, Cancel };
     using FillIn = std::function<void(QDialog &)>;
 
-    explicit ScriptedPrompts(FillIn fillIn = {}, Answer answer = Answer::Ok);
-    ~ScriptedPrompts() override;
-
-    int execDialog(QDialog &dialog) override;
+    explicit DialogScript(FillIn fillIn = {}, Answer answer = Answer::Ok);
+    DialogScript(const DialogScript &) = delete;
+    DialogScript &operator=(const DialogScript &) = delete;
 
     int dialogsRun() const { return m_dialogsRun; }
 
 private:
+    int answer(QDialog &dialog);
+
+    testing::ScriptedPrompts m_prompts;
     FillIn m_fillIn;
     Answer m_answer;
     int m_dialogsRun = 0;

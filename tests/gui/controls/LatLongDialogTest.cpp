@@ -44,7 +44,7 @@ TEST(LatLongDialog, ReturnsSignedDecimalDegrees)
         {{""}, {""}, "+00.000000", "+000.000000"},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts([&](QDialog &dialog) {
+        DialogScript prompts([&](QDialog &dialog) {
             enterCoordinate(dialog, "EdtLatitude", "CmbLatitude", c.latitude);
             enterCoordinate(dialog, "EdtLongitude", "CmbLongitude", c.longitude);
         });
@@ -112,7 +112,7 @@ TEST(LatLongDialog, TypedHemisphereGivesTheSign)
         {"x", "+45.000000"},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts([&](QDialog &dialog) {
+        DialogScript prompts([&](QDialog &dialog) {
             typeInto(childOf<QLineEdit>(dialog, "EdtLatitude"), "45");
             auto &hemisphere = childOf<QComboBox>(dialog, "CmbLatitude");
             typeInto(*hemisphere.lineEdit(), c.typed);

@@ -56,7 +56,7 @@ TEST(TimeDialog, ReturnsTheTimeTextOfEachKind)
         {{LocalTime, "243"}, "00300000"},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts([&](QDialog &dialog) { enterTime(dialog, c.entry); });
+        DialogScript prompts([&](QDialog &dialog) { enterTime(dialog, c.entry); });
         TTimeDialog dialog;
         ASSERT_EQ(userPrompts().execDialog(dialog), QDialog::Accepted);
         EXPECT_EQ(dialog.GetTimeText(), c.text) << c.entry.time.toStdString();
@@ -145,7 +145,7 @@ TEST(TimeDialog, UnknownBoxSetsTheTimeAside)
 
 TEST(TimeDialog, UnknownTimeAfterOk)
 {
-    ScriptedPrompts prompts([](QDialog &dialog) {
+    DialogScript prompts([](QDialog &dialog) {
         typeInto(childOf<QLineEdit>(dialog, "EdtTime"), "1200");
         click(childOf<QCheckBox>(dialog, "ChkUnknown"));
     });
@@ -156,9 +156,9 @@ TEST(TimeDialog, UnknownTimeAfterOk)
 
 TEST(TimeDialog, CancelComputesNoText)
 {
-    ScriptedPrompts prompts(
+    DialogScript prompts(
         [](QDialog &dialog) { typeInto(childOf<QLineEdit>(dialog, "EdtTime"), "1200"); },
-        ScriptedPrompts::Answer::Cancel);
+        DialogScript::Answer::Cancel);
     TTimeDialog dialog;
     EXPECT_EQ(userPrompts().execDialog(dialog), QDialog::Rejected);
     EXPECT_TRUE(dialog.GetTimeText().isEmpty());

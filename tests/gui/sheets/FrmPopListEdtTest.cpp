@@ -44,7 +44,7 @@ TEST(FrmPopListEdt, PreselectsTheCellsEntriesFoundInListOrder)
 
 TEST(FrmPopListEdt, OkReturnsTheChosenEntriesEachWithAComma)
 {
-    ScriptedPrompts prompts([](QDialog &dialog) {
+    DialogScript prompts([](QDialog &dialog) {
         auto &list = childOf<QListWidget>(dialog, "ListBox1");
         for (int row : {1, 2}) {
             const QRect entry = list.visualItemRect(list.item(row));
@@ -73,8 +73,7 @@ TEST(FrmPopListEdt, KeyboardChoosesAndEnterConfirms)
 
 TEST(FrmPopListEdt, NoneDeselectsEverything)
 {
-    ScriptedPrompts prompts(
-        [](QDialog &dialog) { click(childOf<QToolButton>(dialog, "SpBNone")); });
+    DialogScript prompts([](QDialog &dialog) { click(childOf<QToolButton>(dialog, "SpBNone")); });
     TFrmPopListEdt dialog(nullptr, "A,B,C,", Entries);
     ASSERT_EQ(userPrompts().execDialog(dialog), QDialog::Accepted);
     EXPECT_EQ(dialog.EnteredText(), "");
@@ -82,7 +81,7 @@ TEST(FrmPopListEdt, NoneDeselectsEverything)
 
 TEST(FrmPopListEdt, CloseBoxCancels)
 {
-    ScriptedPrompts prompts({}, ScriptedPrompts::Answer::Cancel);
+    DialogScript prompts({}, DialogScript::Answer::Cancel);
     TFrmPopListEdt dialog(nullptr, "A,", Entries);
     EXPECT_EQ(userPrompts().execDialog(dialog), QDialog::Rejected);
     EXPECT_EQ(dialog.EnteredText(), "");

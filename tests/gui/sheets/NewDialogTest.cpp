@@ -21,7 +21,7 @@ TEST(NewDialog, OkWithAnEmptyEditCountsAsCancel)
         {" ", QDialog::Accepted},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts([&](QDialog &dialog) {
+        DialogScript prompts([&](QDialog &dialog) {
             auto &edit = childOf<QLineEdit>(dialog, "Edit1");
             EXPECT_TRUE(edit.hasFocus());
             QTest::keyClicks(&edit, c.typed);

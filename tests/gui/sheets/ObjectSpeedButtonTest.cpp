@@ -41,17 +41,17 @@ TEST(ObjectSpeedButton, ValueButtonsFillTheirEditOnOkOnly)
 {
     struct Case {
         QString type;
-        ScriptedPrompts::Answer answer;
+        DialogScript::Answer answer;
         QString text;
     };
     const std::vector<Case> cases{
-        {"Lat", ScriptedPrompts::Answer::Ok, "+45.500000"},
-        {"Long", ScriptedPrompts::Answer::Ok, "+122.250000"},
-        {"Lat", ScriptedPrompts::Answer::Cancel, "+01.000000"},
-        {"Long", ScriptedPrompts::Answer::Cancel, "+01.000000"},
+        {"Lat", DialogScript::Answer::Ok, "+45.500000"},
+        {"Long", DialogScript::Answer::Ok, "+122.250000"},
+        {"Lat", DialogScript::Answer::Cancel, "+01.000000"},
+        {"Long", DialogScript::Answer::Cancel, "+01.000000"},
     };
     for (const auto &c : cases) {
-        ScriptedPrompts prompts(enterDegrees, c.answer);
+        DialogScript prompts(enterDegrees, c.answer);
         ValueEdit value(c.type);
         QTest::mouseClick(&value.button, Qt::LeftButton);
         EXPECT_EQ(prompts.dialogsRun(), 1);
@@ -62,7 +62,7 @@ TEST(ObjectSpeedButton, ValueButtonsFillTheirEditOnOkOnly)
 TEST(ObjectSpeedButton, ClearValueEmptiesItsEditWithoutAsking)
 {
     for (const QString &type : {QString(), QString("Date")}) {
-        ScriptedPrompts prompts;
+        DialogScript prompts;
         ValueEdit value(type);
         QTest::mouseClick(&value.button, Qt::LeftButton);
         EXPECT_EQ(prompts.dialogsRun(), 0);
@@ -72,8 +72,8 @@ TEST(ObjectSpeedButton, ClearValueEmptiesItsEditWithoutAsking)
 
 TEST(ObjectSpeedButton, NewDateFillsItsEditFromTheDateDialog)
 {
-    for (auto answer : {ScriptedPrompts::Answer::Ok, ScriptedPrompts::Answer::Cancel}) {
-        ScriptedPrompts prompts(
+    for (auto answer : {DialogScript::Answer::Ok, DialogScript::Answer::Cancel}) {
+        DialogScript prompts(
             [](QDialog &dialog) {
                 childOf<QCalendarWidget>(dialog, "Calendar").setSelectedDate(QDate(1998, 4, 30));
                 click(childOf<QCheckBox>(dialog, "ChkDay"));
@@ -84,7 +84,7 @@ TEST(ObjectSpeedButton, NewDateFillsItsEditFromTheDateDialog)
         button.setMycomponent(&edit);
         TStupidDateDlg dialog;
         button.enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
-        EXPECT_EQ(edit.text(), answer == ScriptedPrompts::Answer::Ok ? "19980400" : "19000101");
+        EXPECT_EQ(edit.text(), answer == DialogScript::Answer::Ok ? "19980400" : "19000101");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiTestTree.h"
-#include "WindowPrompts.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/MainForm.h"
 #include "workspace/NodeImages.h"
@@ -132,7 +132,7 @@ protected:
     }
 
     TemporaryFolder folder;
-    WindowPrompts prompts;
+    ScriptedPrompts prompts;
     std::unique_ptr<TMainForm> window;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/MetaItem.h"
 #include "model/SheetOpener.h"
+#include "sheets/SheetTestSupport.h"
 #include "workspace/SectionTreeBuilder.h"
 
 #include <QContextMenuEvent>
@@ -270,9 +271,9 @@ TEST_F(SectionTreeWindow, AnOpenSheetHoldsTheTreeAndTheCommandsThatWouldChangeIt
 {
     RecordingSheetOpener opener;
     click(node("Status"));
-    auto *sheet = window->childArea()->addSubWindow(new QLabel(QStringLiteral("sheet")));
+    auto *sheet = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("sheet")));
     sheet->show();
-    window->sheetOpened(sheet);
+    window->sheetOpened(*sheet);
 
     EXPECT_TRUE(window->SheetOpen());
     EXPECT_FALSE(menuItem("Pro1")->isEnabled());
@@ -297,6 +298,31 @@ TEST_F(SectionTreeWindow, AnOpenSheetHoldsTheTreeAndTheCommandsThatWouldChangeIt
     EXPECT_TRUE(menuItem("Pro1")->isEnabled());
     click(node("Identification"));
     EXPECT_EQ(view().selectedNode(), &node("Identification"));
+}
+
+TEST_F(SectionTreeWindow, RealSheetsOpenInTheWindowAndAreAskedFirstOnClosing)
+{
+    showWindow(sectionTreeRows());
+    InstalledOpener installed{*window};
+    doubleClick(node("Status"));
+    auto *sheet = installed.opener.openedSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->mdiArea(), &window->sheetArea());
+    EXPECT_TRUE(window->SheetOpen());
+    EXPECT_FALSE(menuItem("Pro1")->isEnabled());
+
+    sheet->Apply();
+    EXPECT_TRUE(window->isModified());
+    prompts.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.shown.last(), "question: Save changes to " + sheet->windowTitle() + " section ?");
+    EXPECT_TRUE(window->SheetOpen());
+
+    prompts.answers = {QMessageBox::No, QMessageBox::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.shown.last(), "question: Save changes to New Project?");
+    deleteClosedSheets();
+    EXPECT_FALSE(window->SheetOpen());
 }
 
 TEST_F(SectionTreeWindow, SelectionShowsTheCurrentSectionAndMovesTheTarget)

@@ -1,0 +1,218 @@
+#include "FrmPtContact.h"
+
+#include "common/TextConversion.h"
+#include "model/MetaItem.h"
+#include "model/MetaSection.h"
+#include "sheets/FieldRows.h"
+#include "sheets/MandatoryMark.h"
+#include "sheets/WhenChosen.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+namespace tarnwick {
+
+namespace {
+
+QRadioButton *addRadioButton(QLayout &layout, const char *name, const QString &caption)
+{
+    auto *button = new QRadioButton(caption);
+    button->setObjectName(QLatin1String(name));
+    layout.addWidget(button);
+    return button;
+}
+
+QWidget *groupPage(std::initializer_list<QWidget *> groups)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (auto *group : groups)
+        layout->addWidget(group);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *fieldPage(const std::function<void(FieldRows &)> &addFields)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *fields = new FieldRows;
+    addFields(*fields);
+    layout->addLayout(fields);
+    if (!(fields->expandingDirections() & Qt::Vertical))
+        layout->addStretch(1);
+    return page;
+}
+
+} // namespace
+
+TFrmPtContact::TFrmPtContact(SheetHost &host)
+    : TFrmPropertiesPages(host)
+{
+    setWindowTitle(tr("Point of Contact"));
+    pages().addTab(contactPage(), tr("Contact"));
+    pages().addTab(addressPage(), tr("Address"));
+    pages().addTab(phonePage(), tr("Phone"));
+    pages().addTab(instructionsPage(), tr("Instructions"));
+}
+
+QWidget *TFrmPtContact::contactPage()
+{
+    auto *priority = new QGroupBox(tr("Priority"));
+    auto *priorityButtons = new QHBoxLayout(priority);
+    m_organization = addRadioButton(*priorityButtons, "RBtnOrganization", tr("Organization"));
+    m_person = addRadioButton(*priorityButtons, "RBtnPerson", tr("Person"));
+    priorityButtons->addStretch(1);
+    m_person->setChecked(true);
+
+    auto *information = new QGroupBox(tr("Contact Information"));
+    auto *fields = new FieldRows(information);
+    m_personName = designEdit(QStringLiteral("EdtPer"));
+    m_organizationName = designEdit(QStringLiteral("EdtOrg"));
+    m_personMark = fields->addField(tr("Person"), m_personName);
+    m_organizationMark = fields->addField(tr("Organization"), m_organizationName);
+    fields->addField(tr("Title"), designEdit(QStringLiteral("EdtPosition")));
+    showPriority();
+    connect(m_person, &QRadioButton::toggled, this, &TFrmPtContact::showPriority);
+
+    return groupPage({priority, information});
+}
+
+QWidget *TFrmPtContact::addressPage()
+{
+    auto *type = new QGroupBox(tr("Address Type"));
+    auto *typeButtons = new QVBoxLayout(type);
+    m_addressTypeButtons = {addRadioButton(*typeButtons, "RadioButton1", tr("mailing address")),
+                            addRadioButton(*typeButtons, "RadioButton2", tr("physical address")),
+                            addRadioButton(*typeButtons, "RadioButton3", tr("mailing and physical address"))};
+    m_addressTypeButtons[2]->setChecked(true);
+    // The buttons are a view of this hidden edit, which holds the stored text.
+    m_addressType = designControl<QLineEdit>(QStringLiteral("EdtAddrType"), type);
+    m_addressType->setText(m_addressTypeButtons[2]->text());
+    m_addressType->hide();
+    for (auto *button : m_addressTypeButtons)
+        whenChosen(*button, this, [this, button] { m_addressType->setText(button->text()); });
+    connect(m_addressType, &QLineEdit::textChanged, this, &TFrmPtContact::showAddressType);
+
+    auto *information = new QGroupBox(tr("Address Information"));
+    auto *fields = new FieldRows(information);
+    auto *address = designMemo(QStringLiteral("MemAddr"));
+    // Room for a street, a suite and a box number.
+    address->setFixedHeight(std::max(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8,
+                                     address->minimumSizeHint().height()));
+    fields->addField(tr("Address"), address, FieldRows::Mark::Shown);
+    fields->addField(tr("City"), designEdit(QStringLiteral("EdtAddrCity")), FieldRows::Mark::Shown);
+    fields->addField(tr("State / Province"), designEdit(QStringLiteral("EdtAddrSt")), FieldRows::Mark::Shown);
+    fields->addField(tr("Zip Code"), designEdit(QStringLiteral("EdtZipCode")), FieldRows::Mark::Shown);
+    fields->addField(tr("Country"), designEdit(QStringLiteral("EdtAddrCntry")));
+
+    return groupPage({type, information});
+}
+
+QWidget *TFrmPtContact::phonePage()
+{
+    return fieldPage([this](FieldRows &fields) {
+        fields.addField(tr("Voice"), designEdit(QStringLiteral("EdtPhVoice")), FieldRows::Mark::Shown);
+        fields.addField(tr("TDD / TTY"), designEdit(QStringLiteral("EdtPhTdd")));
+        fields.addField(tr("Facsimile"), designEdit(QStringLiteral("EdtPhFax")));
+        fields.addField(tr("E-Mail Address"), designEdit(QStringLiteral("EdtPhEMail")));
+    });
+}
+
+QWidget *TFrmPtContact::instructionsPage()
+{
+    return fieldPage([this](FieldRows &fields) {
+        fields.addField(tr("Contact Hours"), designEdit(QStringLiteral("EdtInstHours")));
+        fields.addField(tr("Contact Instructions"), designMemo(QStringLiteral("MemInstContactInst")));
+    });
+}
+
+void TFrmPtContact::showPriority()
+{
+    m_personMark->setVisible(m_person->isChecked());
+    m_organizationMark->setVisible(!m_person->isChecked());
+}
+
+void TFrmPtContact::showAddressType()
+{
+    // The most common address type is the one looked at first.
+    for (auto it = m_addressTypeButtons.rbegin(); it != m_addressTypeButtons.rend(); ++it) {
+        if ((*it)->text() == m_addressType->text()) {
+            (*it)->setChecked(true);
+            return;
+        }
+    }
+    // A stored type that no button names stays as it is and no button claims it.
+    for (auto *button : m_addressTypeButtons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+bool TFrmPtContact::isName(const QLineEdit &edit) const
+{
+    return &edit == m_personName || &edit == m_organizationName;
+}
+
+TFrmPtContact::Alternative TFrmPtContact::storedAlternative() const
+{
+    auto *contact = dynamic_cast<TMetaSection *>(DlgObject());
+    if (!contact)
+        return NoAlternative;
+    for (auto alternative : {PersonPrimary, OrganizationPrimary}) {
+        auto *names = contact->Children.Items(alternative);
+        if (names && names->FillState != fsEmpty)
+            return alternative;
+    }
+    return NoAlternative;
+}
+
+TMetaItem *TFrmPtContact::nameItem(Alternative alternative, const QLineEdit &edit) const
+{
+    auto *contact = dynamic_cast<TMetaSection *>(DlgObject());
+    auto *names = contact ? dynamic_cast<TMetaSection *>(contact->Children.Items(alternative)) : nullptr;
+    if (!names)
+        return nullptr;
+    // Each alternative holds its primary name first.
+    const bool primary = (&edit == m_personName) == (alternative == PersonPrimary);
+    return dynamic_cast<TMetaItem *>(names->Children.Items(primary ? 0 : 1));
+}
+
+void TFrmPtContact::LoadEdit(QLineEdit &edit)
+{
+    if (!isName(edit)) {
+        TFrmPropertiesPages::LoadEdit(edit);
+        return;
+    }
+    const auto alternative = storedAlternative();
+    if (alternative == NoAlternative)
+        return;
+    (alternative == PersonPrimary ? m_person : m_organization)->setChecked(true);
+    if (auto *item = nameItem(alternative, edit); item && !item->Value.empty())
+        edit.setText(fromMetaText(item->Value));
+}
+
+void TFrmPtContact::SaveEdit(QLineEdit &edit)
+{
+    if (!isName(edit)) {
+        TFrmPropertiesPages::SaveEdit(edit);
+        return;
+    }
+    const auto chosen = m_person->isChecked() ? PersonPrimary : OrganizationPrimary;
+    const auto other = chosen == PersonPrimary ? OrganizationPrimary : PersonPrimary;
+    if (auto *item = nameItem(chosen, edit))
+        item->Value = toMetaText(edit.text());
+    if (auto *item = nameItem(other, edit))
+        item->Value.clear();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,289 @@
+#include "FrmPropertiesPages.h"
+
+#include "GridRecords.h"
+#include "Hint.h"
+#include "MaskedEdit.h"
+#include "MemoText.h"
+#include "SheetHost.h"
+#include "TreeRecords.h"
+#include "common/TextConversion.h"
+#include "common/UserPrompts.h"
+#include "model/MetaItem.h"
+#include "model/MetaSection.h"
+#include "workspace/SectionNode.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace tarnwick {
+
+namespace {
+
+// Saving a large section may take a moment.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
+    : m_host(host)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Properties..."));
+
+    auto *client = new QWidget;
+    // Small sheets keep the size of the others, so that they do not jump about.
+    client->setMinimumSize(332, 355);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every page title stays in sight; the sheet grows to show them.
+    m_pages->tabBar()->setUsesScrollButtons(false);
+    layout->addWidget(m_pages, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *ok = hintedButton(QStringLiteral("BtnOk"), tr("OK"), tr("Save Changes and Close the Form"));
+    auto *cancel =
+        hintedButton(QStringLiteral("BtnCancel"), tr("Cancel"), tr("Close the Form without Saving Changes"));
+    auto *apply =
+        hintedButton(QStringLiteral("BtnApply"), tr("&Apply"), tr("Save Changes without Closing the Form"));
+    for (auto *button : {ok, cancel, apply})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    setWidget(client);
+
+    connect(ok, &QPushButton::clicked, this, [this] {
+        Apply();
+        close();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(apply, &QPushButton::clicked, this, &TFrmPropertiesPages::Apply);
+}
+
+QWidget *TFrmPropertiesPages::addPage(const QString &title)
+{
+    auto *page = new QWidget;
+    if (m_pages->count() == 0)
+        page->setObjectName(QStringLiteral("TabGeneral"));
+    m_pages->addTab(page, title);
+    return page;
+}
+
+QWidget *TFrmPropertiesPages::addPage(const QString &title, QWidget *content)
+{
+    auto *page = addPage(title);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(content);
+    if (!(content->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag))
+        layout->addStretch(1);
+    return page;
+}
+
+QPlainTextEdit *TFrmPropertiesPages::designMemo(const QString &name, QWidget *parent)
+{
+    auto *memo = designControl<QPlainTextEdit>(name, parent);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHint(*memo, tr("Enter Text"));
+    return memo;
+}
+
+QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &hint, QWidget *parent)
+{
+    auto *edit = designControl<QLineEdit>(name, parent);
+    setHint(*edit, hint);
+    return edit;
+}
+
+void TFrmPropertiesPages::LoadControls()
+{
+    m_sectionNode = m_host.CurrentNode();
+    transferControls(Transfer::Load);
+}
+
+void TFrmPropertiesPages::SaveControls()
+{
+    m_host.markFileViewStale();
+    transferControls(Transfer::Save);
+}
+
+void TFrmPropertiesPages::transferControls(Transfer direction)
+{
+    const bool load = direction == Transfer::Load;
+    for (const auto &control : m_designedControls) {
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            load ? LoadMemo(*memo) : SaveMemo(*memo);
+        else if (auto *masked = qobject_cast<MaskedEdit *>(control))
+            load ? LoadMaskEdit(*masked) : SaveMaskEdit(*masked);
+        else if (auto *edit = qobject_cast<QLineEdit *>(control))
+            load ? LoadEdit(*edit) : SaveEdit(*edit);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            load ? LoadComboBox(*combo) : SaveComboBox(*combo);
+        else if (auto *grid = qobject_cast<QTableWidget *>(control))
+            load ? LoadGrid(*grid) : SaveGrid(*grid);
+        else if (auto *tree = qobject_cast<QTreeWidget *>(control))
+            load ? LoadTree(*tree) : SaveTree(*tree);
+    }
+}
+
+void TFrmPropertiesPages::Apply()
+{
+    BusyCursor busy;
+    SaveControls();
+    if (!m_dlgObject)
+        return;
+    // The node shows the section being edited; without one only the fill states change.
+    if (m_sectionNode && m_sectionNode->Data == m_dlgObject)
+        m_host.sectionApplied(*m_sectionNode);
+    else
+        m_dlgObject->UpdateFillState();
+}
+
+bool TFrmPropertiesPages::ConfirmClose()
+{
+    const auto answer = userPrompts().question(
+        this, tr("Save changes to ") + windowTitle() + tr(" section ?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return false;
+    if (answer == QMessageBox::Yes)
+        Apply();
+    close();
+    return true;
+}
+
+TMetaDObject *TFrmPropertiesPages::boundElement(const QWidget &control) const
+{
+    return m_dlgObject ? m_dlgObject->FindByName(toMetaText(control.objectName())) : nullptr;
+}
+
+TMetaItem *TFrmPropertiesPages::boundItem(const QWidget &control) const
+{
+    return dynamic_cast<TMetaItem *>(boundElement(control));
+}
+
+void TFrmPropertiesPages::LoadMemo(QPlainTextEdit &memo)
+{
+    if (auto *item = dynamic_cast<TMetaMemoItem *>(boundElement(memo)))
+        memo.setPlainText(memoText(item->Lines));
+}
+
+void TFrmPropertiesPages::SaveMemo(QPlainTextEdit &memo)
+{
+    if (auto *item = dynamic_cast<TMetaMemoItem *>(boundElement(memo)))
+        item->Lines = memoLines(memo.toPlainText());
+}
+
+void TFrmPropertiesPages::LoadEdit(QLineEdit &edit)
+{
+    // An empty value keeps the text the sheet designed, which Apply then stores.
+    if (auto *item = boundItem(edit); item && !item->Value.empty())
+        edit.setText(fromMetaText(item->Value));
+}
+
+void TFrmPropertiesPages::SaveEdit(QLineEdit &edit)
+{
+    if (auto *item = boundItem(edit))
+        item->Value = toMetaText(edit.text());
+}
+
+void TFrmPropertiesPages::LoadMaskEdit(MaskedEdit &edit)
+{
+    if (auto *item = boundItem(edit))
+        edit.setText(fromMetaText(item->Value));
+}
+
+void TFrmPropertiesPages::SaveMaskEdit(MaskedEdit &edit)
+{
+    if (auto *item = boundItem(edit))
+        item->Value = toMetaText(edit.text());
+}
+
+void TFrmPropertiesPages::LoadComboBox(QComboBox &combo)
+{
+    auto *item = boundItem(combo);
+    if (!item || item->Value.empty())
+        return;
+    const auto value = fromMetaText(item->Value);
+    auto index = combo.findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A value from a file that the list does not offer is shown as it is and
+    // kept, unless the user picks another entry.
+    if (index < 0) {
+        combo.addItem(value);
+        index = combo.count() - 1;
+    }
+    combo.setCurrentIndex(index);
+}
+
+void TFrmPropertiesPages::SaveComboBox(QComboBox &combo)
+{
+    if (auto *item = boundItem(combo))
+        item->Value = toMetaText(combo.currentText());
+}
+
+void TFrmPropertiesPages::bindGridColumns(const QTableWidget &grid, std::vector<int> itemOfColumn)
+{
+    m_gridColumnItems[&grid] = std::move(itemOfColumn);
+}
+
+int TFrmPropertiesPages::gridColumnItem(const QTableWidget &grid, int column) const
+{
+    const auto found = m_gridColumnItems.find(&grid);
+    if (found == m_gridColumnItems.end() || column >= static_cast<int>(found->second.size()))
+        return column;
+    return found->second[static_cast<std::size_t>(column)];
+}
+
+void TFrmPropertiesPages::LoadGrid(QTableWidget &grid)
+{
+    if (auto *section = dynamic_cast<TMetaSection *>(boundElement(grid)))
+        loadGridRecords(grid, *section, [&](int column) { return gridColumnItem(grid, column); });
+}
+
+void TFrmPropertiesPages::SaveGrid(QTableWidget &grid)
+{
+    if (auto *section = dynamic_cast<TMetaSection *>(boundElement(grid)))
+        saveGridRecords(grid, *section, [&](int column) { return gridColumnItem(grid, column); });
+}
+
+void TFrmPropertiesPages::LoadTree(QTreeWidget &tree)
+{
+    if (auto *section = dynamic_cast<TMetaSection *>(boundElement(tree)))
+        loadTreeNodes(tree, *section);
+}
+
+void TFrmPropertiesPages::SaveTree(QTreeWidget &tree)
+{
+    if (auto *section = dynamic_cast<TMetaSection *>(boundElement(tree)))
+        saveTreeNodes(tree, *section, [this](QTreeWidgetItem &node) { return NodeRecordClass(node); });
+}
+
+TMetaClass TFrmPropertiesPages::NodeRecordClass(QTreeWidgetItem &)
+{
+    return nullptr;
+}
+
+void TFrmPropertiesPages::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    // A sheet opens in the top left corner of the child-window area.
+    if (!isMaximized())
+        move(0, 0);
+    if (m_initialFocus)
+        m_initialFocus->setFocus();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/MetaElement.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tarnwick {
+
+class MaskedEdit;
+class SectionNode;
+class SheetHost;
+class TMetaItem;
+
+// The base of every property sheet: a child window of the main window with
+// pages, OK, Cancel and Apply. It knows nothing of the standard; it binds
+// the controls that a sheet designs to the elements of the edited section
+// whose ControlName equals the control's name. Concrete sheets lay out their
+// controls and override a load or save step only where a control needs
+// more than the generic mapping.
+class TFrmPropertiesPages : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmPropertiesPages(SheetHost &host);
+
+    // The dialog section being edited; set before the sheet is loaded.
+    TMetaDObject *DlgObject() const { return m_dlgObject; }
+    void setDlgObject(TMetaDObject *section) { m_dlgObject = section; }
+    // The section tree's node of the edited section, taken when loading.
+    tarnwick::SectionNode *SectionNode() const { return m_sectionNode; }
+
+    void LoadControls();
+    void SaveControls();
+    // Stores the controls and shows the new fill states in the section tree
+    // and in the Build metadata file command.
+    void Apply();
+    // Asks whether to keep the changes and closes the sheet; false when the
+    // user cancels and the sheet stays open.
+    bool ConfirmClose();
+
+    // Creates a control of the sheet's design, named as the element it
+    // edits. Only controls created here are loaded and saved, in creation order.
+    template <class Control>
+    Control *designControl(const QString &name, QWidget *parent = nullptr)
+    {
+        auto *control = new Control(parent);
+        control->setObjectName(name);
+        m_designedControls.emplace_back(control);
+        return control;
+    }
+    // A memo with a vertical scroll bar and the hint "Enter Text".
+    QPlainTextEdit *designMemo(const QString &name, QWidget *parent = nullptr);
+    QLineEdit *designEdit(const QString &name, const QString &hint = tr("Enter Text"), QWidget *parent = nullptr);
+    // The widget that takes the focus when the sheet is shown.
+    void setInitialFocus(QWidget *widget) { m_initialFocus = widget; }
+
+protected:
+    virtual void LoadMemo(QPlainTextEdit &memo);
+    virtual void LoadEdit(QLineEdit &edit);
+    virtual void LoadMaskEdit(MaskedEdit &edit);
+    virtual void LoadComboBox(QComboBox &combo);
+    virtual void LoadGrid(QTableWidget &grid);
+    virtual void LoadTree(QTreeWidget &tree);
+    virtual void SaveMemo(QPlainTextEdit &memo);
+    virtual void SaveEdit(QLineEdit &edit);
+    virtual void SaveMaskEdit(MaskedEdit &edit);
+    virtual void SaveComboBox(QComboBox &combo);
+    virtual void SaveGrid(QTableWidget &grid);
+    virtual void SaveTree(QTreeWidget &tree);
+    // The record class that a tree node is saved as; none for the section's own.
+    virtual TMetaClass NodeRecordClass(QTreeWidgetItem &node);
+
+    // The element whose ControlName answers to the control's name, if any.
+    TMetaDObject *boundElement(const QWidget &control) const;
+    TMetaItem *boundItem(const QWidget &control) const;
+
+    // Grid column c shows the record's child c unless a sheet binds its
+    // columns otherwise: `itemOfColumn[c]` is the child that column c edits.
+    void bindGridColumns(const QTableWidget &grid, std::vector<int> itemOfColumn);
+
+    QWidget *addPage(const QString &title = QStringLiteral("General"));
+    // A page showing one widget: a list or an edit at its top, a memo or a
+    // grid filling it.
+    QWidget *addPage(const QString &title, QWidget *content);
+    QTabWidget &pages() const { return *m_pages; }
+    SheetHost &host() const { return m_host; }
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class Transfer { Load, Save };
+    void transferControls(Transfer direction);
+    int gridColumnItem(const QTableWidget &grid, int column) const;
+
+    SheetHost &m_host;
+    TMetaDObject *m_dlgObject = nullptr;
+    tarnwick::SectionNode *m_sectionNode = nullptr;
+    QTabWidget *m_pages = nullptr;
+    std::vector<QPointer<QWidget>> m_designedControls;
+    std::map<const QTableWidget *, std::vector<int>> m_gridColumnItems;
+    QPointer<QWidget> m_initialFocus;
+};
+
+} // namespace tarnwick
