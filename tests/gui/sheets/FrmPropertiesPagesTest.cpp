@@ -250,10 +250,10 @@ TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
         name.clear();
         QTest::keyClicks(&name, QStringLiteral("typed"));
 
-        prompts.answer = c.answer;
-        prompts.questions.clear();
+        prompts.answers = {c.answer};
+        prompts.shown.clear();
         dialog->Edit();
-        EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Save changes to Test Dialog section ?")});
+        EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("question: Save changes to Test Dialog section ?")});
         EXPECT_EQ(dialog->name().Value, c.storedName);
         auto *open = installed.opener.openedSheet();
         ASSERT_NE(open, nullptr);
