@@ -1,35 +1,22 @@
 // Draws the main window into a PNG file for the documentation, as a user
-// sees it: the project opened, the whole tree expanded, and, when asked, the
-// metadata file viewer beside it. Run it under a display server such as Xvfb:
+// sees it: as large as the screen, the project opened, every branch expanded that may be
+// and the tree's pane wide enough for it, and, when asked, the metadata file
+// viewer beside it. Run it under a display server such as Xvfb:
 //
 //     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer]
 
-#include "common/UserPrompts.h"
+#include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
 #include "workspace/SectionTreeView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 
 #include <iostream>
-
-namespace {
-
-// Answers the open dialog with the project named on the command line.
-class ProjectChooser : public tarnwick::UserPrompts {
-public:
-    explicit ProjectChooser(QString project)
-        : m_project(std::move(project))
-    {
-    }
-    QString openFileName(QWidget *, const QString &, const QString &) override { return m_project; }
-
-private:
-    QString m_project;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -44,16 +31,23 @@ int main(int argc, char **argv)
     const auto output = arguments.value(0);
 
     tarnwick::TMainForm mainForm;
+    // The whole screen, as a maximised window would have, also without a window manager.
+    mainForm.setGeometry(mainForm.screen()->availableGeometry());
+    mainForm.SpBTileClick();
     mainForm.show();
     if (arguments.size() == 2) {
-        ProjectChooser chooser(arguments.value(1));
-        tarnwick::setUserPrompts(&chooser);
+        tarnwick::FixedFilePrompts chooser(arguments.value(1));
         mainForm.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
-        tarnwick::setUserPrompts(nullptr);
     }
     auto *tree = mainForm.treeView();
-    tree->expandAll();
+    tree->expandAllBranches();
     tree->setCurrentIndex(tree->model()->index(0, 0));
+    // As a user would drag the split bar: wide enough for the deepest names.
+    auto *splitter = mainForm.findChild<QSplitter *>(QStringLiteral("Splitter"));
+    tree->resizeColumnToContents(0);
+    const int treeWidth = qMin(tree->columnWidth(0) + tree->verticalScrollBar()->sizeHint().width() + 8,
+                               splitter->width() / 2);
+    splitter->setSizes({treeWidth, splitter->width() - treeWidth});
     if (withViewer)
         mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
 

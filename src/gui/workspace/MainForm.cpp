@@ -8,6 +8,7 @@
 #include "common/UserPrompts.h"
 #include "model/MetaSection.h"
 #include "model/SheetOpener.h"
+#include "sheets/FrmPropertiesPages.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -213,12 +214,12 @@ TFrmFileView *TMainForm::fileView() const
 
 // ---- property sheets
 
-void TMainForm::sheetOpened(QMdiSubWindow *sheet)
+void TMainForm::sheetOpened(QMdiSubWindow &sheet)
 {
-    m_sheet = sheet;
+    m_sheet = &sheet;
     TreeView1->setLocked(true);
     // A widget tells of its end before the guard of m_sheet hears of it.
-    connect(sheet, &QObject::destroyed, this, [this] {
+    connect(&sheet, &QObject::destroyed, this, [this] {
         m_sheet = nullptr;
         TreeView1->setLocked(false);
         updateCommands();
@@ -315,6 +316,8 @@ void TMainForm::report(const CommandResult &result)
 {
     if (!result)
         userPrompts().error(this, fromMetaText(result.message));
+    else if (!result.warning.empty())
+        userPrompts().information(this, QFile::decodeName(result.warning.c_str()));
 }
 
 bool TMainForm::saved(const CommandResult &result)
@@ -506,9 +509,10 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // An open sheet may ask about its own changes first, and may refuse.
+    // An open sheet asks about its own changes first; cancelling keeps both open.
     for (auto *child : m_childArea->subWindowList()) {
-        if (child != m_fileViewWindow && !child->close()) {
+        auto *sheet = qobject_cast<TFrmPropertiesPages *>(child);
+        if (sheet && !sheet->isHidden() && !sheet->ConfirmClose()) {
             event->ignore();
             return;
         }

@@ -60,10 +60,9 @@ public:
     // The width of the left pane at start and after Arrange.
     int designedLeftPaneWidth() const;
 
-    void sheetOpened(QMdiSubWindow *sheet);
     void sectionApplied(SectionNode &node) override;
     QMdiArea &sheetArea() override { return *m_childArea; }
-    void sheetOpened(QMdiSubWindow &sheet) override { sheetOpened(&sheet); }
+    void sheetOpened(QMdiSubWindow &sheet) override;
     void markFileViewStale() override;
 
     void run(Command command);

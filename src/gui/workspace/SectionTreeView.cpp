@@ -59,6 +59,12 @@ void SectionTreeView::expandBranch(SectionNode *node)
     }
 }
 
+void SectionTreeView::expandAllBranches()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        expandBranch(m_model->node(m_model->index(row, 0)));
+}
+
 void SectionTreeView::collapseBranch(const QModelIndex &index)
 {
     auto *node = m_model->node(index);

@@ -25,6 +25,8 @@ public:
     void selectNode(SectionNode *node);
     // Expands the node and every sub-node that may be expanded.
     void expandBranch(SectionNode *node);
+    // Expands every node of the tree that may be expanded.
+    void expandAllBranches();
     void collapseBranch(const QModelIndex &index);
     bool isOnStateMark(const QModelIndex &index, const QPoint &position) const;
 

@@ -66,6 +66,15 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsReportedAndLeavesANewProject)
     EXPECT_FALSE(menuItem("BuildAll1")->isEnabled());
 }
 
+TEST_F(FileCommands, AFileWithoutMetadataOpensEmptyWithAWarning)
+{
+    const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
+    prompts.fileNames.push_back(QString::fromStdString(picture));
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(prompts.shown.last(), QString::fromStdString("information: " + picture + " holds no metadata"));
+    EXPECT_EQ(projectTab(), "picture");
+}
+
 TEST_F(FileCommands, CancellingTheOpenDialogKeepsTheProject)
 {
     openSurvey();

@@ -34,9 +34,9 @@ protected:
 
     QMdiSubWindow *showSheet()
     {
-        auto *sheet = window->childArea()->addSubWindow(new QLabel(QStringLiteral("sheet")));
+        auto *sheet = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("sheet")));
         sheet->show();
-        window->childArea()->setActiveSubWindow(sheet);
+        window->sheetArea().setActiveSubWindow(sheet);
         return sheet;
     }
 };
@@ -82,7 +82,7 @@ TEST_F(FileViewer, ItsScratchFileIsPrivateAndGoesWithIt)
 TEST_F(FileViewer, ClosingItsWindowReleasesTheToggle)
 {
     menuItem("CurrentFile1")->trigger();
-    auto *viewerWindow = window->childArea()->currentSubWindow();
+    auto *viewerWindow = window->sheetArea().currentSubWindow();
     ASSERT_TRUE(viewerWindow);
     viewerWindow->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,7 +112,7 @@ TEST_F(FileViewer, AViewerInFrontFollowsEveryChange)
 TEST_F(FileViewer, AViewerBehindASheetCatchesUpWhenItComesToTheFront)
 {
     menuItem("CurrentFile1")->trigger();
-    auto *viewerWindow = window->childArea()->currentSubWindow();
+    auto *viewerWindow = window->sheetArea().currentSubWindow();
     const auto before = shownText();
     auto *sheet = showSheet();
 
@@ -123,7 +123,7 @@ TEST_F(FileViewer, AViewerBehindASheetCatchesUpWhenItComesToTheFront)
     EXPECT_TRUE(window->FileViewStale());
     EXPECT_EQ(shownText(), before);
 
-    window->childArea()->setActiveSubWindow(viewerWindow);
+    window->sheetArea().setActiveSubWindow(viewerWindow);
     EXPECT_FALSE(window->FileViewStale());
     EXPECT_EQ(shownText(), builtText());
     EXPECT_NE(shownText(), before);
@@ -131,8 +131,8 @@ TEST_F(FileViewer, AViewerBehindASheetCatchesUpWhenItComesToTheFront)
     // Coming to the front again without a change does not rewrite it.
     const auto scratch = window->fileView()->scratchFilePath();
     QFile::remove(scratch);
-    window->childArea()->setActiveSubWindow(sheet);
-    window->childArea()->setActiveSubWindow(viewerWindow);
+    window->sheetArea().setActiveSubWindow(sheet);
+    window->sheetArea().setActiveSubWindow(viewerWindow);
     EXPECT_FALSE(QFileInfo::exists(scratch));
 }
 

@@ -53,21 +53,21 @@ using TestMetadataReference =
 
 // A sheet with one mandatory item.
 template <const char *tag, const char *itemTag, std::uint8_t obligation = Mandatory>
-struct TestSheet : TMetaDlgSection {
-    TestSheet()
+struct OneItemSheet : TMetaDlgSection {
+    OneItemSheet()
         : TMetaDlgSection({.TagName = tag, .Obligation = obligation, .FormClass = "TFrmTest"})
     {
         item(Children, itemTag, "", Mandatory);
     }
 };
 
-using TestStatus = TestSheet<statusTag, progressTag>;
-using TestCloudCover = TestSheet<noTag, cloudCoverTag, Optional>;
-using TestGeographic = TestSheet<geographicTag, latitudeTag, MandatoryIfApplicable>;
-using TestPlanarCoordinate = TestSheet<planarCoordinateTag, encodingTag>;
-using TestLocal = TestSheet<localTag, localDescriptionTag, MandatoryIfApplicable>;
-using TestMetadataDate = TestSheet<noTag, metadataDateTag>;
-using TestLiability = TestSheet<noTag, liabilityTag>;
+using TestStatus = OneItemSheet<statusTag, progressTag>;
+using TestCloudCover = OneItemSheet<noTag, cloudCoverTag, Optional>;
+using TestGeographic = OneItemSheet<geographicTag, latitudeTag, MandatoryIfApplicable>;
+using TestPlanarCoordinate = OneItemSheet<planarCoordinateTag, encodingTag>;
+using TestLocal = OneItemSheet<localTag, localDescriptionTag, MandatoryIfApplicable>;
+using TestMetadataDate = OneItemSheet<noTag, metadataDateTag>;
+using TestLiability = OneItemSheet<noTag, liabilityTag>;
 
 struct TestDistributionRecord : TMetaSection {
     TestDistributionRecord() { Children.Add<TestLiability>(); }

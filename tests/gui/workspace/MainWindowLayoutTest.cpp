@@ -141,7 +141,7 @@ TEST_F(MainWindowLayout, TheSplitBarStopsTwentySevenPixelsFromEitherEdge)
 
 TEST_F(MainWindowLayout, ArrangeRestoresTheActiveChildWindow)
 {
-    auto *child = window->childArea()->addSubWindow(new QLabel(QStringLiteral("child")));
+    auto *child = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("child")));
     child->show();
     child->move(80, 60);
     child->showMaximized();

@@ -2,6 +2,7 @@
 
 #include "model/MetaItem.h"
 #include "model/SheetOpener.h"
+#include "sheets/SheetTestSupport.h"
 #include "workspace/SectionTreeBuilder.h"
 
 #include <QContextMenuEvent>
@@ -84,6 +85,29 @@ TEST_F(SectionTreeWindow, TheRealTreeShowsItsTopLevelSections)
     EXPECT_EQ(popupOf(node("Spatial Data Organization"))->objectName(), "MnuPopSDO");
     EXPECT_EQ(popupOf(node("Distribution Information"))->objectName(), "MnuPopDI");
     EXPECT_EQ(popupOf(node("Metadata Reference"))->objectName(), "MnuPopTopSection");
+}
+
+TEST_F(SectionTreeWindow, TheRealTreesRecordsAndAlternativesWorkInTheWindow)
+{
+    showWindow(sectionTreeRows());
+    EXPECT_EQ(popupOf(node("Source Information 1"))->objectName(), "MnuPopSection");
+    click(node("Source Information"), Qt::RightButton);
+    trigger(qobject_cast<QMenu *>(QApplication::activePopupWidget()), "&Add");
+    QApplication::activePopupWidget()->close();
+    auto &second = *node("Source Information").child(1);
+    EXPECT_EQ(shownText(second), "Source Information 2");
+    EXPECT_EQ(popupOf(second)->objectName(), "MnuPopRemove");
+    EXPECT_EQ(model().rowCount(indexOf(second)), model().rowCount(indexOf(node("Source Information 1"))));
+
+    auto &geographic = node("Geographic");
+    auto &planar = node("Planar");
+    EXPECT_EQ(popupOf(planar), nullptr);
+    clickMark(planar);
+    expectShown(planar, NodeImage::KeyDots, NodeOverlay::None, NodeState::Chosen);
+    expectShown(geographic, NodeImage::GreyKey, NodeOverlay::None, NodeState::Unchosen);
+    EXPECT_FALSE(geographic.Data->Active);
+    view().expand(indexOf(planar));
+    EXPECT_TRUE(view().isExpanded(indexOf(planar)));
 }
 
 TEST_F(SectionTreeWindow, RightClickOpensThePopupOfTheNodesKind)
@@ -247,9 +271,9 @@ TEST_F(SectionTreeWindow, AnOpenSheetHoldsTheTreeAndTheCommandsThatWouldChangeIt
 {
     RecordingSheetOpener opener;
     click(node("Status"));
-    auto *sheet = window->childArea()->addSubWindow(new QLabel(QStringLiteral("sheet")));
+    auto *sheet = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("sheet")));
     sheet->show();
-    window->sheetOpened(sheet);
+    window->sheetOpened(*sheet);
 
     EXPECT_TRUE(window->SheetOpen());
     EXPECT_FALSE(menuItem("Pro1")->isEnabled());
@@ -274,6 +298,31 @@ TEST_F(SectionTreeWindow, AnOpenSheetHoldsTheTreeAndTheCommandsThatWouldChangeIt
     EXPECT_TRUE(menuItem("Pro1")->isEnabled());
     click(node("Identification"));
     EXPECT_EQ(view().selectedNode(), &node("Identification"));
+}
+
+TEST_F(SectionTreeWindow, RealSheetsOpenInTheWindowAndAreAskedFirstOnClosing)
+{
+    showWindow(sectionTreeRows());
+    InstalledOpener installed{*window};
+    doubleClick(node("Status"));
+    auto *sheet = installed.opener.openedSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->mdiArea(), &window->sheetArea());
+    EXPECT_TRUE(window->SheetOpen());
+    EXPECT_FALSE(menuItem("Pro1")->isEnabled());
+
+    sheet->Apply();
+    EXPECT_TRUE(window->isModified());
+    prompts.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.shown.last(), "question: Save changes to " + sheet->windowTitle() + " section ?");
+    EXPECT_TRUE(window->SheetOpen());
+
+    prompts.answers = {QMessageBox::No, QMessageBox::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.shown.last(), "question: Save changes to New Project?");
+    deleteClosedSheets();
+    EXPECT_FALSE(window->SheetOpen());
 }
 
 TEST_F(SectionTreeWindow, SelectionShowsTheCurrentSectionAndMovesTheTarget)
