@@ -46,6 +46,7 @@ fuzz: deps
 
 bench: build
 	$(BUILD_DIR)/bench/tarnwick-bench
+	$(BUILD_DIR)/bench/tarnwick-bench-window
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -11,7 +11,6 @@
 #include "workspace/Project.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,15 +38,24 @@ struct Measurement {
     double peakMegabytes = 0;
 };
 
+// CPU seconds of this process: on a machine shared with other work, wall
+// time measures the neighbours as much as the program.
+double cpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Best of a few runs, enough to get past the timer's noise on small files.
 double bestSeconds(long lines, const std::function<void()> &run)
 {
     const int repetitions = static_cast<int>(std::clamp(2'000'000L / std::max(1L, lines), 3L, 50L));
     double best = 1e300;
     for (int i = 0; i < repetitions; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, cpuSeconds() - start);
     }
     return best;
 }
@@ -86,11 +95,14 @@ void measureFile(const std::string &path, long lines, const std::string &scratch
 Measurement measure(long lines, const std::string &folder)
 {
     const auto path = folder + "/project-" + std::to_string(lines) + ".vnp";
-    const auto text = generateProject(shapeForLines(lines));
-    std::ofstream(path, std::ios::binary) << text;
     Measurement measurement;
-    measurement.lines = std::count(text.begin(), text.end(), '\n');
-    measurement.megabytes = static_cast<double>(text.size()) / (1 << 20);
+    {
+        // Freed before the child is forked, whose peak memory would count it.
+        auto text = generateProject(shapeForLines(lines));
+        std::ofstream(path, std::ios::binary) << text;
+        measurement.lines = std::count(text.begin(), text.end(), '\n');
+        measurement.megabytes = static_cast<double>(text.size()) / (1 << 20);
+    }
 
     int channel[2];
     if (::pipe(channel) != 0)
@@ -123,7 +135,7 @@ Measurement measure(long lines, const std::string &folder)
 
 void printTable(const std::vector<Measurement> &measurements)
 {
-    std::printf("%10s %8s %-6s %10s %14s %10s %8s %14s\n", "lines", "MB", "op", "seconds", "lines/s", "MB/s",
+    std::printf("%10s %8s %-6s %10s %14s %10s %8s %14s\n", "lines", "MB", "op", "CPU s", "lines/s", "MB/s",
                 "x scan", "peak MB/MB");
     for (const auto &m : measurements) {
         for (const auto *operation : operations) {

@@ -15,11 +15,12 @@ struct CliRun {
     std::string err;
 };
 
-// Runs the real program, as a script would.
-inline CliRun runCli(const std::string &arguments, const TemporaryFolder &folder)
+// Runs the real program, as a script would; a shell prefix may set limits
+// for it (it ends in a command that runs the program and its arguments).
+inline CliRun runCli(const std::string &arguments, const TemporaryFolder &folder, const std::string &shellPrefix = "")
 {
     const auto errFile = folder.path("stderr.txt");
-    const auto command = std::string(TARNWICK_CLI) + " " + arguments + " 2>" + errFile;
+    const auto command = shellPrefix + TARNWICK_CLI + " " + arguments + " 2>" + errFile;
     FILE *pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};

@@ -20,11 +20,14 @@ struct FixedText {
 // states, so that a standard's element table reads as one line per element:
 //
 //     using TTitleItem = MetaLeaf<TMetaItem, "Title", "EdtTitle", Mandatory>;
-template <class Base, FixedText Tag, FixedText Control = "", std::uint8_t ObligationCode = Optional>
+template <class Base, FixedText TagText, FixedText Control = "", std::uint8_t ObligationCode = Optional>
 class MetaLeaf : public Base {
 public:
+    // The tag, for lists that open a record on it.
+    static constexpr std::string_view Tag = TagText.view();
+
     MetaLeaf()
-        : Base(MetaTraits{.TagName = Tag.view(), .ControlName = Control.view(), .Obligation = ObligationCode})
+        : Base(MetaTraits{.TagName = Tag, .ControlName = Control.view(), .Obligation = ObligationCode})
     {
     }
 };

@@ -10,7 +10,10 @@ namespace tarnwick {
 // of whole degrees and six decimals, within 90 degrees of the equator.
 class TLatitude {
 public:
-    TLatitude() : TLatitude(2, 90) {}
+    TLatitude()
+        : TLatitude(2, 90)
+    {
+    }
 
     std::string Degrees;  // the whole degrees, as many digits as the field has
     std::string Fraction; // the six decimal digits
@@ -30,7 +33,11 @@ public:
     std::string text();
 
 protected:
-    TLatitude(std::size_t degreeDigits, int limit) : m_degreeDigits(degreeDigits), m_limit(limit) {}
+    TLatitude(std::size_t degreeDigits, int limit)
+        : m_degreeDigits(degreeDigits)
+        , m_limit(limit)
+    {
+    }
 
 private:
     static constexpr std::size_t FractionDigits = 6;
@@ -43,7 +50,10 @@ private:
 // Greenwich.
 class TLongitude : public TLatitude {
 public:
-    TLongitude() : TLatitude(3, 180) {}
+    TLongitude()
+        : TLatitude(3, 180)
+    {
+    }
 };
 
 // The sign of a coordinate from the text of its editable hemisphere box,

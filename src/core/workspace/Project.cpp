@@ -24,30 +24,33 @@ std::string Project::displayName() const
     return fileNameOf(m_projectName);
 }
 
-void Project::New(const std::string &folder, TreeTexts texts)
+void Project::rebuildTree(TreeTexts texts)
 {
     // Nodes refer to elements: drop them first.
     m_tree.clear();
     m_sections = std::make_unique<TMetaDGroup>();
     BuildSectionTree(m_tree, *m_sections, m_rows, texts);
+}
+
+void Project::New(const std::string &folder, TreeTexts texts)
+{
+    rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
-    New(folderOf(path), texts);
     std::string text;
     try {
         text = readTextFile(path);
     } catch (const MetaFileError &error) {
+        New(folderOf(path), texts);
         return CommandResult::failure("Error reading file", error.what());
     }
-    CommandResult result;
-    if (ReadMetadataText(*m_sections, text) == 0)
-        result.warning = path + " holds no metadata";
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
-    UpdateFillStates();
-    restoreAlternatives(m_tree);
+    CommandResult result;
+    if (ReadText(text, texts) == 0)
+        result.warning = path + " holds no metadata";
     return result;
 }
 
@@ -117,7 +120,7 @@ void Project::writeMetadata(MetaTextWriter &file)
 
 std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
 {
-    New(folderOf(m_projectName), texts);
+    rebuildTree(texts);
     const auto linesTaken = ReadMetadataText(*m_sections, text);
     UpdateFillStates();
     restoreAlternatives(m_tree);

@@ -53,8 +53,7 @@ public:
     // recomputes fill states and restores the chosen alternatives. A file
     // that cannot be read leaves a new project under the new project's name,
     // so that saving it never replaces the file that was not read. A file in
-    // which no line belongs to any element opens as an empty project with a
-    // warning.
+    // which no line belongs to any element opens empty, with a warning.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
@@ -72,10 +71,12 @@ public:
     void writeMetadata(MetaTextWriter &file);
 
     // Replaces the element tree by one read from metadata text, as Open does
-    // with a file's content; returns the number of lines an element took.
+    // with a file's content, keeping the project's name; returns the number
+    // of lines an element took.
     std::size_t ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
 
 private:
+    void rebuildTree(TreeTexts texts);
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);
 

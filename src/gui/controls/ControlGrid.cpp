@@ -74,7 +74,8 @@ void TControlGrid::setCellText(int row, int column, const QString &text)
 // is shown, so the keyboard reaches every value.
 void TControlGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (isDropDownKey(event) && state() != EditingState && edit(currentIndex(), EditKeyPressed, event)) {
+    if (isDropDownKey(event) && state() != EditingState
+        && edit(currentIndex(), EditKeyPressed, event)) {
         if (auto *editor = qobject_cast<TColGridInplaceEdit *>(indexWidget(currentIndex())))
             editor->pressButton();
         return;

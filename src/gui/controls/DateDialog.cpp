@@ -1,6 +1,6 @@
 #include "DateDialog.h"
 
-#include "DialogButtons.h"
+#include "DialogParts.h"
 #include "common/TextConversion.h"
 
 #include <QCalendarWidget>

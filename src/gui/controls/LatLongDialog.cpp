@@ -1,6 +1,6 @@
 #include "LatLongDialog.h"
 
-#include "DialogButtons.h"
+#include "DialogParts.h"
 #include "NormalizingMaskEdit.h"
 #include "common/TextConversion.h"
 
@@ -11,54 +11,58 @@
 
 namespace tarnwick {
 
-struct TLatLongDialog::RowDesign {
+// One coordinate's row: its caption, its field (whole degrees, six decimals
+// and the degree sign) and its hemisphere box.
+struct CoordinateRowDesign {
     int row;
-    QString caption;
-    QString fieldName;
-    QString mask;
-    QString boxName;
-    QStringList hemispheres;
+    const char *caption;
+    const char *fieldName;
+    const char *mask;
+    const char *boxName;
+    const char *hemispheres[2];
 };
 
-using namespace Qt::StringLiterals;
+namespace {
+
+constexpr CoordinateRowDesign LatitudeRow{
+    0, "Latitude", "EdtLatitude", "99.999999\u00b0", "CmbLatitude", {"+ North", "- South"}};
+constexpr CoordinateRowDesign LongitudeRow{
+    1, "Longitude", "EdtLongitude", "999.999999\u00b0", "CmbLongitude", {"+ East", "- West"}};
+
+} // namespace
 
 TLatLongDialog::TLatLongDialog(QWidget *owner, LatLongKind kind)
     : QDialog(owner)
 {
-    setWindowTitle(u"New Lat./Long."_s);
+    setWindowTitle(QStringLiteral("New Lat./Long."));
     auto *layout = new QGridLayout(this);
-    if (kind != LatLongKind::Longitude) {
-        m_latitude = createRow(std::make_unique<TLatitude>(),
-                               {0, u"Latitude"_s, u"EdtLatitude"_s, u"99.999999\u00b0"_s,
-                                u"CmbLatitude"_s, {u"+ North"_s, u"- South"_s}});
-    }
-    if (kind != LatLongKind::Latitude) {
-        m_longitude = createRow(std::make_unique<TLongitude>(),
-                                {1, u"Longitude"_s, u"EdtLongitude"_s, u"999.999999\u00b0"_s,
-                                 u"CmbLongitude"_s, {u"+ East"_s, u"- West"_s}});
-    }
+    if (kind != LatLongKind::Longitude)
+        m_latitude = createRow(std::make_shared<TLatitude>(), LatitudeRow);
+    if (kind != LatLongKind::Latitude)
+        m_longitude = createRow(std::make_shared<TLongitude>(), LongitudeRow);
     layout->addWidget(createOkCancelButtons(this), 2, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TLatLongDialog::CoordinateRow TLatLongDialog::createRow(std::unique_ptr<TLatitude> coordinate,
-                                                        const RowDesign &design)
+TLatLongDialog::CoordinateRow TLatLongDialog::createRow(std::shared_ptr<TLatitude> coordinate,
+                                                        const CoordinateRowDesign &design)
 {
-    TLatitude *checked = coordinate.get();
     // Leaving the field shows what the dialog will make of it.
-    auto check = [checked](std::string_view digits) {
-        checked->SetValue(digits, checked->Sign);
-        return checked->fieldDigits();
+    auto check = [coordinate](std::string_view digits) {
+        coordinate->SetValue(digits, coordinate->Sign);
+        return coordinate->fieldDigits();
     };
-    CoordinateRow row{std::move(coordinate), new NormalizingMaskEdit(design.mask, check, this),
+    CoordinateRow row{coordinate,
+                      new NormalizingMaskEdit(QString::fromUtf8(design.mask), check, this),
                       new QComboBox(this)};
-    row.field->setObjectName(design.fieldName);
-    row.hemisphere->setObjectName(design.boxName);
+    row.field->setObjectName(QString::fromLatin1(design.fieldName));
+    row.hemisphere->setObjectName(QString::fromLatin1(design.boxName));
     row.hemisphere->setEditable(true);
-    row.hemisphere->addItems(design.hemispheres);
+    for (const char *hemisphere : design.hemispheres)
+        row.hemisphere->addItem(QString::fromLatin1(hemisphere));
 
-    auto *label = new QLabel(design.caption, this);
+    auto *label = new QLabel(QString::fromLatin1(design.caption), this);
     auto *grid = static_cast<QGridLayout *>(layout());
     grid->addWidget(label, design.row, 0);
     grid->addWidget(row.field, design.row, 1);

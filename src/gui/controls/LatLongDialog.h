@@ -11,6 +11,7 @@ class QComboBox;
 namespace tarnwick {
 
 class NormalizingMaskEdit;
+struct CoordinateRowDesign;
 
 // Which coordinates a "New Lat./Long." dialog asks for.
 enum class LatLongKind { Both = 0, Latitude = 1, Longitude = 2 };
@@ -31,14 +32,16 @@ public:
     void accept() override;
 
 private:
-    // A coordinate with its field and hemisphere box.
+    // A coordinate with its field and hemisphere box. The field checks the
+    // coordinate when it loses focus, which may happen while the dialog's
+    // children are destroyed, so the field shares it.
     struct CoordinateRow {
-        std::unique_ptr<TLatitude> coordinate;
+        std::shared_ptr<TLatitude> coordinate;
         NormalizingMaskEdit *field = nullptr;
         QComboBox *hemisphere = nullptr;
     };
-    struct RowDesign;
-    CoordinateRow createRow(std::unique_ptr<TLatitude> coordinate, const RowDesign &design);
+    CoordinateRow createRow(std::shared_ptr<TLatitude> coordinate,
+                            const CoordinateRowDesign &design);
     static QString textOf(const CoordinateRow &row);
 
     CoordinateRow m_latitude;

@@ -50,7 +50,7 @@ QSize NormalizingMaskEdit::sizeHint() const
     filled.replace(BlankPosition, u'0');
     const QMargins margins = textMargins();
     const QSize text(fontMetrics().horizontalAdvance(filled) + margins.left() + margins.right()
-                         + fontMetrics().averageCharWidth(),
+                         + 2 * fontMetrics().averageCharWidth(),
                      QLineEdit::sizeHint().height());
     QStyleOptionFrame option;
     initStyleOption(&option);

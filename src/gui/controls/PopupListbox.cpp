@@ -36,11 +36,13 @@ void T_PopupListbox::dropDown(const QStringList &entries, const QString &current
     clear();
     addItems(entries);
     m_search.clear();
+    // The cell's entry starts selected; for any other text nothing is, and
+    // the first Down selects the second entry, as from a selected first one.
     const QList<QListWidgetItem *> matches = findItems(current, Qt::MatchExactly);
     if (!matches.isEmpty())
         setCurrentItem(matches.constFirst());
     else
-        setCurrentRow(-1);
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     const int visibleRows = std::min<int>(static_cast<int>(entries.size()), dropDownRows);
     const int height = visibleRows * sizeHintForRow(0) + 2 * frameWidth();

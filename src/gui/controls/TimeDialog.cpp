@@ -1,6 +1,6 @@
 #include "TimeDialog.h"
 
-#include "DialogButtons.h"
+#include "DialogParts.h"
 #include "NormalizingMaskEdit.h"
 #include "common/TextConversion.h"
 
@@ -25,7 +25,8 @@ struct KindButton {
 
 constexpr KindButton KindButtons[]{
     {TimeKind::Local, "RBtnLocal", "Local Time"},
-    {TimeKind::LocalWithDifferential, "RBtnDifferential", "Local Time with Time Differential Factor"},
+    {TimeKind::LocalWithDifferential, "RBtnDifferential",
+     "Local Time with Time Differential Factor"},
     {TimeKind::Universal, "RBtnUniversal", "Universal Time (Greenwich Mean Time)"},
 };
 
@@ -94,7 +95,7 @@ void TTimeDialog::accept()
 QString TTimeDialog::computeTimeText() const
 {
     return fromMetaText(timeText(kind(), m_time->digits(), toMetaText(m_sign->currentText()),
-                                           m_differential->digits()));
+                                 m_differential->digits()));
 }
 
 void TTimeDialog::setTimeEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #include "TimePeriodDateDialogs.h"
 
+#include "DialogParts.h"
 #include "common/TextConversion.h"
 
 #include <QBoxLayout>
@@ -11,12 +12,9 @@ namespace tarnwick {
 
 TTimePeriodStupidDateDlg::TTimePeriodStupidDateDlg(QWidget *parent)
     : TStupidDateDlg(parent)
-    , m_unknown(new QCheckBox(QStringLiteral("Unknown"), this))
+    , m_unknown(createUnknownBox(this, [this](bool enabled) { setDateEnabled(enabled); }))
 {
-    m_unknown->setObjectName(QStringLiteral("ChkUnknown"));
     belowCalendar()->addWidget(m_unknown);
-    connect(m_unknown, &QCheckBox::toggled, this,
-            [this](bool unknown) { setDateEnabled(!unknown); });
 }
 
 QString TTimePeriodStupidDateDlg::GetDateText() const

@@ -1,5 +1,6 @@
 #include "TimePeriodTimeDialog.h"
 
+#include "DialogParts.h"
 #include "common/TextConversion.h"
 #include "values/ValueWords.h"
 
@@ -10,12 +11,9 @@ namespace tarnwick {
 
 TTimePeriodTimeDialog::TTimePeriodTimeDialog(QWidget *parent)
     : TTimeDialog(parent)
-    , m_unknown(new QCheckBox(QStringLiteral("Unknown"), this))
+    , m_unknown(createUnknownBox(this, [this](bool enabled) { setTimeEnabled(enabled); }))
 {
-    m_unknown->setObjectName(QStringLiteral("ChkUnknown"));
     belowKinds()->addWidget(m_unknown);
-    connect(m_unknown, &QCheckBox::toggled, this,
-            [this](bool unknown) { setTimeEnabled(!unknown); });
 }
 
 QString TTimePeriodTimeDialog::computeTimeText() const

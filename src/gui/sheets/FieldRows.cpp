@@ -17,12 +17,19 @@ MandatoryMark *FieldRows::addField(const QString &label, QWidget *field, Mark ma
     const int row = m_fields++;
     auto *marker = new MandatoryMark;
     marker->setVisible(mark == Mark::Shown);
-    setColumnMinimumWidth(0, marker->width());
+    // Labels line up after the marks once any field is marked.
+    if (mark == Mark::Shown)
+        setColumnMinimumWidth(0, marker->width());
     auto *caption = new QLabel(label);
     caption->setBuddy(field);
-    addWidget(marker, row, 0);
-    addWidget(caption, row, 1);
+    // The label of a field of several lines stands by its first line.
+    const bool tall = field->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
+    const Qt::Alignment alignment = tall ? Qt::AlignTop : Qt::AlignVCenter;
+    addWidget(marker, row, 0, alignment);
+    addWidget(caption, row, 1, alignment);
     addWidget(field, row, 2);
+    if (tall)
+        setRowStretch(row, 1);
     return marker;
 }
 

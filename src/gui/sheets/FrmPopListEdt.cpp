@@ -44,7 +44,8 @@ TFrmPopListEdt::TFrmPopListEdt(QWidget *owner, const QString &text, const QStrin
 {
     setWindowTitle(QStringLiteral("Select Items..."));
     auto *ok = createBarButton("SpBOk", QStringLiteral("Ok"), QStyle::SP_DialogOkButton, this);
-    auto *none = createBarButton("SpBNone", QStringLiteral("None"), QStyle::SP_DialogResetButton, this);
+    auto *none =
+        createBarButton("SpBNone", QStringLiteral("None"), QStyle::SP_DialogResetButton, this);
     connect(ok, &QToolButton::clicked, this, &TFrmPopListEdt::accept);
     connect(none, &QToolButton::clicked, m_list, &QListWidget::clearSelection);
 

@@ -11,13 +11,13 @@
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
 #include "workspace/SectionNode.h"
-#include "workspace/SectionTreeRules.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -25,15 +25,6 @@
 namespace tarnwick {
 
 namespace {
-
-QPushButton *addButton(QBoxLayout &row, const char *name, const QString &caption, const QString &hint)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(QLatin1String(name));
-    setHint(*button, hint);
-    row.addWidget(button);
-    return button;
-}
 
 // Saving a large section may take a moment.
 class BusyCursor {
@@ -53,17 +44,25 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
     setWindowTitle(tr("Properties..."));
 
     auto *client = new QWidget;
+    // Small sheets keep the size of the others, so that they do not jump about.
+    client->setMinimumSize(332, 355);
     auto *layout = new QVBoxLayout(client);
     layout->setContentsMargins(4, 4, 4, 4);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every page title stays in sight; the sheet grows to show them.
+    m_pages->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *ok = addButton(*buttons, "BtnOk", tr("OK"), tr("Save Changes and Close the Form"));
-    auto *cancel = addButton(*buttons, "BtnCancel", tr("Cancel"), tr("Close the Form without Saving Changes"));
-    auto *apply = addButton(*buttons, "BtnApply", tr("&Apply"), tr("Save Changes without Closing the Form"));
+    auto *ok = hintedButton(QStringLiteral("BtnOk"), tr("OK"), tr("Save Changes and Close the Form"));
+    auto *cancel =
+        hintedButton(QStringLiteral("BtnCancel"), tr("Cancel"), tr("Close the Form without Saving Changes"));
+    auto *apply =
+        hintedButton(QStringLiteral("BtnApply"), tr("&Apply"), tr("Save Changes without Closing the Form"));
+    for (auto *button : {ok, cancel, apply})
+        buttons->addWidget(button);
     layout->addLayout(buttons);
     setWidget(client);
 
@@ -73,8 +72,6 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(apply, &QPushButton::clicked, this, &TFrmPropertiesPages::Apply);
-
-    m_host.setSheetOpen(true);
 }
 
 QWidget *TFrmPropertiesPages::addPage(const QString &title)
@@ -113,7 +110,7 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 
 void TFrmPropertiesPages::LoadControls()
 {
-    m_sectionNode = m_host.currentNode();
+    m_sectionNode = m_host.CurrentNode();
     transferControls(Transfer::Load);
 }
 
@@ -150,10 +147,9 @@ void TFrmPropertiesPages::Apply()
         return;
     // The node shows the section being edited; without one only the fill states change.
     if (m_sectionNode && m_sectionNode->Data == m_dlgObject)
-        refreshAfterEdit(*m_sectionNode);
+        m_host.sectionApplied(*m_sectionNode);
     else
         m_dlgObject->UpdateFillState();
-    m_host.setBuildMetadataEnabled(buildMetadataEnabled(m_host.sections()));
 }
 
 bool TFrmPropertiesPages::ConfirmClose()
@@ -288,12 +284,6 @@ void TFrmPropertiesPages::showEvent(QShowEvent *event)
         move(0, 0);
     if (m_initialFocus)
         m_initialFocus->setFocus();
-}
-
-void TFrmPropertiesPages::closeEvent(QCloseEvent *event)
-{
-    m_host.setSheetOpen(false);
-    QMdiSubWindow::closeEvent(event);
 }
 
 } // namespace tarnwick

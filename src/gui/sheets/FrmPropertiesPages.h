@@ -99,7 +99,6 @@ protected:
     SheetHost &host() const { return m_host; }
 
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     enum class Transfer { Load, Save };

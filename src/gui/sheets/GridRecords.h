@@ -21,8 +21,8 @@ int fixedColumnCount(const QTableWidget &grid);
 // rows, and one empty row at the end for new input.
 void loadGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf);
 // Rebuilds the records from the rows; rows that are entirely blank are
-// dropped wherever they are.
-void saveGridRecords(const QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf);
+// dropped wherever they are. Text still in an open cell editor counts.
+void saveGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf);
 
 // Removes every record of a repeatable section.
 void removeAllRecords(TMetaSection &section);

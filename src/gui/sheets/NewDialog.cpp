@@ -1,6 +1,6 @@
 #include "NewDialog.h"
 
-#include "controls/DialogButtons.h"
+#include "controls/DialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

@@ -2,6 +2,8 @@
 
 #include "FrmPropertiesPages.h"
 #include "MandatoryMark.h"
+#include "ObjectRadioButton.h"
+#include "WhenChosen.h"
 #include "common/TextConversion.h"
 #include "model/Text.h"
 
@@ -21,7 +23,7 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
 {
     m_noneButton = new QRadioButton(noneCaption);
     m_noneButton->setObjectName(QStringLiteral("RBtnAconstraintNone"));
-    m_otherButton = new QRadioButton(tr("Other"));
+    m_otherButton = new TObjectRadioButton(tr("Other"));
     m_otherButton->setObjectName(QStringLiteral("RBtnAConstraintOther"));
     m_otherButton->setChecked(true);
     m_memo = sheet.designMemo(memoName);
@@ -34,14 +36,8 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
     layout->addWidget(m_memo, 2, 1);
     layout->setRowStretch(2, 1);
 
-    connect(m_noneButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            noneChosen();
-    });
-    connect(m_otherButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            otherChosen();
-    });
+    whenChosen(*m_noneButton, this, [this] { noneChosen(); });
+    whenChosen(*m_otherButton, this, [this] { otherChosen(); });
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NoneTextMemo::memoChanged);
 }
 

@@ -17,7 +17,7 @@ PropertySheetOpener::PropertySheetOpener(SheetHost &host, Catalog catalog)
 TFrmPropertiesPages *PropertySheetOpener::openedSheet() const
 {
     for (auto *window : m_host.sheetArea().subWindowList(QMdiArea::CreationOrder)) {
-        // A closed sheet may wait for its deletion a little longer.
+        // A sheet closed by its own buttons waits for the event loop to delete it.
         auto *sheet = qobject_cast<TFrmPropertiesPages *>(window);
         if (sheet && !sheet->isHidden())
             return sheet;
@@ -27,13 +27,18 @@ TFrmPropertiesPages *PropertySheetOpener::openedSheet() const
 
 void PropertySheetOpener::openSheet(TMetaDlgSection &section)
 {
-    if (auto *open = openedSheet(); open && !open->ConfirmClose())
-        return;
+    if (auto *open = openedSheet()) {
+        if (!open->ConfirmClose())
+            return;
+        // Gone before the next sheet opens, so that the main window counts one sheet.
+        delete open;
+    }
     const auto factory = m_catalog(section.FormClass);
     if (!factory)
         return;
     auto *sheet = factory(m_host);
     m_host.sheetArea().addSubWindow(sheet);
+    m_host.sheetOpened(*sheet);
     sheet->setDlgObject(&section);
     sheet->LoadControls();
     sheet->show();

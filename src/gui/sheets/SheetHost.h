@@ -1,16 +1,14 @@
 #pragma once
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace tarnwick {
 
 class SectionNode;
-class TMetaDGroup;
 
-// What a property sheet needs of the main window. The main window owns the
-// element tree and the section tree; a sheet edits one section of it and
-// tells the window what changed. Node overlays need nothing here: the sheet
-// changes the nodes and the section tree's observer repaints them.
+// What a property sheet needs of the main window, which owns the element
+// tree and the section tree; a sheet edits one section of it.
 class SheetHost {
 public:
     virtual ~SheetHost() = default;
@@ -19,17 +17,19 @@ public:
     virtual QMdiArea &sheetArea() = 0;
     // The node under the last press in the section tree: the node of the
     // section whose sheet is being opened.
-    virtual SectionNode *currentNode() const = 0;
-    // While a sheet is open the tree ignores clicks and keeps its selection,
-    // New, Open and Properties do nothing, and the Properties button and
-    // menu item are disabled.
-    virtual void setSheetOpen(bool open) = 0;
+    virtual SectionNode *CurrentNode() const = 0;
+    // A sheet was shown in the area. Until its window is destroyed the
+    // main window is SheetOpen: the tree ignores clicks and keeps its
+    // selection, New, Open and Properties do nothing, and the Properties
+    // button and menu item are disabled.
+    virtual void sheetOpened(QMdiSubWindow &sheet) = 0;
     // The element tree changed, so the metadata file viewer must rebuild.
     virtual void markFileViewStale() = 0;
-    // The seven top-level sections.
-    virtual const TMetaDGroup &sections() const = 0;
-    // The Build metadata file button and menu item.
-    virtual void setBuildMetadataEnabled(bool enabled) = 0;
+    // A sheet stored the section of `node`: the section's fill state is
+    // recomputed and shown from the node back to its top-level node
+    // (refreshAfterEdit), and Build metadata file is enabled exactly when
+    // every mandatory top-level section is complete.
+    virtual void sectionApplied(SectionNode &node) = 0;
 };
 
 } // namespace tarnwick

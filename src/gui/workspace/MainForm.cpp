@@ -1,16 +1,601 @@
 #include "MainForm.h"
 
+#include "FileView.h"
+#include "SectionTreeModel.h"
+#include "SectionTreeView.h"
+#include "WaitCursor.h"
+#include "common/TextConversion.h"
+#include "common/UserPrompts.h"
+#include "model/MetaSection.h"
+#include "model/SheetOpener.h"
+#include "sheets/FrmPropertiesPages.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace tarnwick {
 
+namespace {
+
+constexpr int splitLimit = 27;
+// The window was laid out for an 8-point system font five pixels wide on
+// average; its sizes grow with the font in use, so that the standard's long
+// element names keep fitting.
+constexpr QSize designedSize(640, 479);
+constexpr int designedLeftWidth = 294;
+constexpr qreal designedCharWidth = 5.0;
+
+// The open dialog's filter: the descriptions as designed; "All" files match
+// any name, since names without an extension exist on this platform.
+const QString openFilter = QStringLiteral(
+    "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
+    "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
+    "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
+    "Al Files                  (*)");
+
+std::string fileSystemName(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
 TMainForm::TMainForm(QWidget *parent)
+    : TMainForm(sectionTreeRows(), parent)
+{
+}
+
+TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     : QMainWindow(parent)
+    , m_folder(fileSystemName(QDir::currentPath()))
+    , m_project(m_folder, rows)
+    , m_fontScale(qMax(1.0, fontMetrics().averageCharWidth() / designedCharWidth))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Tarnwick95"));
-    setCentralWidget(new QMdiArea(this));
-    resize(640, 479);
+    const auto runCommand = [this](Command command) { run(command); };
+    createMainMenu(*this, runCommand);
+    BuildAll1 = menuItem("BuildAll1");
+    BuildSection1 = menuItem("BuildSection1");
+    Pro1 = menuItem("Pro1");
+    CurrentFile1 = menuItem("CurrentFile1");
+    createToolBar(*this, runCommand);
+    createStatusLine();
+    createPanes();
+    m_popups = createTreePopups(*this, runCommand);
+    resize(designedSize * m_fontScale);
+    SpBTileClick();
+    if (auto *shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
+    projectReplaced();
+    m_fileViewStale = false;
+    setSheetOpener(&m_sheetOpener);
+}
+
+TMainForm::~TMainForm()
+{
+    if (sheetOpener() == &m_sheetOpener)
+        setSheetOpener(nullptr);
+    // Child windows outlive this part of the window; their ends need no answer.
+    for (auto *child : m_childArea->subWindowList())
+        child->disconnect(this);
+    // The tree's nodes go with the project; the view must not hear of them.
+    m_project.Tree().setObserver(nullptr);
+}
+
+QAction *TMainForm::menuItem(const char *name) const
+{
+    return findChild<QAction *>(QLatin1String(name));
+}
+
+void TMainForm::createStatusLine()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    m_sectionPanel = new QLabel(this);
+    m_sectionPanel->setObjectName(QStringLiteral("SectionPanel"));
+    m_sectionPanel->setMinimumWidth(288);
+    m_hintPanel = new QLabel(this);
+    m_hintPanel->setObjectName(QStringLiteral("HintPanel"));
+    m_hintPanel->setMinimumWidth(100);
+    statusBar()->addWidget(m_sectionPanel);
+    statusBar()->addWidget(m_hintPanel, 1);
+}
+
+void TMainForm::createPanes()
+{
+    TreeView1 = new SectionTreeView;
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    m_treeModel = new SectionTreeModel(m_project.Tree(), this);
+    TreeView1->setSectionModel(m_treeModel);
+    connect(TreeView1, &SectionTreeView::nodePressed, this, &TMainForm::TreeView1MouseDown);
+    connect(TreeView1, &SectionTreeView::stateMarkClicked, this, &TMainForm::TreeView1MouseUp);
+    connect(TreeView1, &SectionTreeView::nodeActivated, this, &TMainForm::TreeView1DblClick);
+    connect(TreeView1, &SectionTreeView::popupRequested, this, &TMainForm::showPopup);
+    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TMainForm::TreeView1Change);
+
+    RichEdit1 = new QTextEdit;
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    auto palette = RichEdit1->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    RichEdit1->setPalette(palette);
+
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(true);
+    PageControl1->addTab(TreeView1, QStringLiteral("Project"));
+    PageControl1->addTab(RichEdit1, QStringLiteral("FGDC Standard"));
+
+    auto *leftPane = new QWidget;
+    leftPane->setObjectName(QStringLiteral("PnlLeft"));
+    auto *leftLayout = new QVBoxLayout(leftPane);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(PageControl1);
+    leftPane->setMinimumWidth(splitLimit);
+
+    m_childArea = new QMdiArea;
+    m_childArea->setObjectName(QStringLiteral("ChildArea"));
+    m_childArea->setMinimumWidth(splitLimit);
+    connect(m_childArea, &QMdiArea::subWindowActivated, this, &TMainForm::childActivated);
+
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    Splitter->setHandleWidth(3);
+    Splitter->addWidget(leftPane);
+    Splitter->addWidget(m_childArea);
+    Splitter->setStretchFactor(1, 1);
+    setCentralWidget(Splitter);
+}
+
+void TMainForm::run(Command command)
+{
+    switch (command) {
+    case Command::New: FileNew(); break;
+    case Command::Open: SpBOpenClick(); break;
+    case Command::Save: SpBSaveClick(); break;
+    case Command::SaveAs: SpdBSaveAsClick(); break;
+    case Command::Exit: FileExit(); break;
+    case Command::BuildMetadataFile: SpbRunClick(); break;
+    case Command::BuildSelectedSection: BuildSection1Click(); break;
+    case Command::BuildCurrentSection: MnuItemBuildSectionClick(); break;
+    case Command::Properties: MnuPop2PropClick(); break;
+    case Command::PropertiesOfSelection: SpbPropClick(); break;
+    case Command::CurrentFile: CurrentFile1Click(); break;
+    case Command::Arrange: SpBTileClick(); break;
+    case Command::Expand: ExpandClick(); break;
+    case Command::Add: Add1Click(); break;
+    case Command::Remove: MenuItem20Click(); break;
+    // The standard viewer, printing and help bring these commands.
+    case Command::Print:
+    case Command::PrintStandard:
+    case Command::Copy:
+    case Command::SelectAll:
+    case Command::Find:
+    case Command::FindNext:
+    case Command::LinkToTree:
+    case Command::FullWindow:
+    case Command::Version:
+    case Command::UserGuide:
+    case Command::About:
+        break;
+    }
+}
+
+SectionNode *TMainForm::CurrentNode() const
+{
+    return m_treeModel->node(m_currentIndex);
+}
+
+void TMainForm::setCurrentNode(SectionNode *node)
+{
+    m_currentIndex = m_treeModel->indexOf(node);
+}
+
+TFrmFileView *TMainForm::fileView() const
+{
+    return m_fileViewWindow ? qobject_cast<TFrmFileView *>(m_fileViewWindow->widget()) : nullptr;
+}
+
+// ---- property sheets
+
+void TMainForm::sheetOpened(QMdiSubWindow &sheet)
+{
+    m_sheet = &sheet;
+    TreeView1->setLocked(true);
+    // A widget tells of its end before the guard of m_sheet hears of it.
+    connect(&sheet, &QObject::destroyed, this, [this] {
+        m_sheet = nullptr;
+        TreeView1->setLocked(false);
+        updateCommands();
+    });
+    updateCommands();
+}
+
+void TMainForm::sectionApplied(SectionNode &node)
+{
+    WaitCursor wait;
+    m_treeModel->changeNodes([&] { refreshAfterEdit(node); });
+    projectChanged();
+}
+
+// ---- file commands
+
+bool TMainForm::confirmDiscard()
+{
+    if (!m_modified)
+        return true;
+    const auto answer = userPrompts().question(
+        this, QStringLiteral("Save changes to ") + QFile::decodeName(m_project.displayName().c_str()) + u'?',
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::No || SpBSaveClick();
+}
+
+void TMainForm::FileNew()
+{
+    if (SheetOpen() || !confirmDiscard())
+        return;
+    m_treeModel->replaceTree([this] { m_project.New(m_folder, TreeTexts::Copy); });
+    projectReplaced();
+}
+
+void TMainForm::SpBOpenClick()
+{
+    if (SheetOpen() || !confirmDiscard())
+        return;
+    const auto path = chosenFile(userPrompts().openFileName(this, QString(), openFilter));
+    if (path.empty())
+        return;
+    CommandResult result;
+    {
+        WaitCursor wait;
+        m_treeModel->replaceTree([&] { result = m_project.Open(path, TreeTexts::Copy); });
+    }
+    projectReplaced();
+    report(result);
+}
+
+bool TMainForm::SpBSaveClick()
+{
+    return saved(m_project.Save());
+}
+
+void TMainForm::SpdBSaveAsClick()
+{
+    const auto path = chosenFile(userPrompts().saveFileName(
+        this, QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp")));
+    if (path.empty())
+        return;
+    const auto result = m_project.SaveAs(path);
+    updateProjectTab();
+    saved(result);
+}
+
+void TMainForm::SpbRunClick()
+{
+    const auto path = chosenFile(userPrompts().saveFileName(
+        this, QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"), QStringLiteral("met")));
+    if (!path.empty())
+        report(m_project.BuildMetadataFile(path));
+}
+
+void TMainForm::buildSection(SectionNode *node)
+{
+    if (node)
+        report(m_project.BuildSection(*node));
+}
+
+void TMainForm::MnuItemBuildSectionClick()
+{
+    buildSection(CurrentNode());
+}
+
+void TMainForm::BuildSection1Click()
+{
+    buildSection(TreeView1->selectedNode());
+}
+
+void TMainForm::report(const CommandResult &result)
+{
+    if (!result)
+        userPrompts().error(this, fromMetaText(result.message));
+    else if (!result.warning.empty())
+        userPrompts().information(this, QFile::decodeName(result.warning.c_str()));
+}
+
+bool TMainForm::saved(const CommandResult &result)
+{
+    report(result);
+    if (result)
+        m_modified = false;
+    return result.ok;
+}
+
+std::string TMainForm::chosenFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    m_folder = fileSystemName(QFileInfo(path).absolutePath());
+    return fileSystemName(path);
+}
+
+void TMainForm::projectReplaced()
+{
+    m_currentIndex = QPersistentModelIndex();
+    m_modified = false;
+    markFileViewStale();
+    updateProjectTab();
+    updateCommands();
+}
+
+// Every change of the elements may change what a build writes.
+void TMainForm::projectChanged()
+{
+    m_modified = true;
+    markFileViewStale();
+    updateCommands();
+}
+
+void TMainForm::updateProjectTab()
+{
+    PageControl1->setTabText(0, QFile::decodeName(m_project.displayName().c_str()));
+}
+
+void TMainForm::updateCommands()
+{
+    auto *selected = TreeView1->selectedNode();
+    Pro1->setEnabled(!SheetOpen() && selected && propertiesEnabled(*selected));
+    BuildSection1->setEnabled(selected && buildSectionEnabled(*selected));
+    BuildAll1->setEnabled(m_project.buildMetadataEnabled());
+    m_sectionPanel->setText(selected ? fromMetaText(currentSectionText(*selected)) : QString());
+}
+
+// ---- the section tree
+
+void TMainForm::TreeView1MouseDown(SectionNode *node, Qt::MouseButton button, const QPoint &globalPosition)
+{
+    setCurrentNode(node);
+    if (!node)
+        return;
+    TreeView1->selectNode(node);
+    if (button == Qt::RightButton)
+        showPopup(node, globalPosition);
+}
+
+void TMainForm::showPopup(SectionNode *node, const QPoint &globalPosition)
+{
+    const auto found = m_popups.find(popupFor(*node));
+    if (found == m_popups.end())
+        return;
+    setCurrentNode(node);
+    auto *menu = found->second;
+    for (auto *action : menu->actions()) {
+        if (action->data().toInt() == static_cast<int>(Command::BuildCurrentSection))
+            action->setEnabled(buildSectionEnabled(*node));
+    }
+    menu->popup(globalPosition);
+}
+
+void TMainForm::TreeView1MouseUp(SectionNode *node)
+{
+    WaitCursor wait;
+    bool chosen = false;
+    m_treeModel->changeNodes([&] { chosen = node && chooseAlternative(*node); });
+    if (chosen)
+        projectChanged();
+}
+
+void TMainForm::TreeView1DblClick(SectionNode *node)
+{
+    if (!node || (node == CurrentNode() && SheetOpen()))
+        return;
+    setCurrentNode(node);
+    if (node->StateIndex == NodeState::None || node->StateIndex == NodeState::Chosen)
+        MnuPop2PropClick();
+}
+
+void TMainForm::TreeView1Change(const QModelIndex &current)
+{
+    auto *node = m_treeModel->node(current);
+    // Moving the selection with the keyboard moves the target of the
+    // commands with it, as a press does.
+    if (node)
+        m_currentIndex = current;
+    if (auto *section = node ? dynamic_cast<TMetaSection *>(node->Data) : nullptr) {
+        if (!section->StandardNumber.empty())
+            showStandardPlace(section->StandardNumber);
+    }
+    updateCommands();
+}
+
+void TMainForm::showStandardPlace(const std::string &standardNumber)
+{
+    const auto found = RichEdit1->document()->find(fromMetaText(standardNumber));
+    if (found.isNull())
+        return;
+    RichEdit1->setTextCursor(found);
+    RichEdit1->ensureCursorVisible();
+}
+
+void TMainForm::MnuPop2PropClick()
+{
+    auto *node = CurrentNode();
+    if (!SheetOpen() && node && node->Data)
+        node->Data->Edit();
+}
+
+void TMainForm::SpbPropClick()
+{
+    TreeView1DblClick(TreeView1->selectedNode());
+}
+
+void TMainForm::ExpandClick()
+{
+    TreeView1->expandBranch(CurrentNode());
+}
+
+void TMainForm::Add1Click()
+{
+    auto *node = CurrentNode();
+    if (!node)
+        return;
+    addRecord(*node);
+    projectChanged();
+    // Show the new record, the list's last node.
+    if (node->hasChildren()) {
+        TreeView1->expand(m_treeModel->indexOf(node));
+        TreeView1->scrollTo(m_treeModel->indexOf(node->child(node->count() - 1)));
+    }
+}
+
+void TMainForm::MenuItem20Click()
+{
+    auto *node = CurrentNode();
+    if (!node)
+        return;
+    removeRecord(*node);
+    m_currentIndex = QPersistentModelIndex();
+    projectChanged();
+}
+
+// ---- windows
+
+int TMainForm::designedLeftPaneWidth() const
+{
+    return qRound(designedLeftWidth * m_fontScale);
+}
+
+void TMainForm::SpBTileClick()
+{
+    const int left = designedLeftPaneWidth();
+    Splitter->setSizes({left, qMax(splitLimit, Splitter->width() - left - Splitter->handleWidth())});
+    if (auto *child = m_childArea->currentSubWindow()) {
+        child->showNormal();
+        child->move(0, 0);
+    }
+}
+
+void TMainForm::FileExit()
+{
+    close();
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    // Hints go to the status line's second panel, beside the current section.
+    if (event->type() == QEvent::StatusTip) {
+        m_hintPanel->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // An open sheet asks about its own changes first; cancelling keeps both open.
+    for (auto *child : m_childArea->subWindowList()) {
+        auto *sheet = qobject_cast<TFrmPropertiesPages *>(child);
+        if (sheet && !sheet->isHidden() && !sheet->ConfirmClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// ---- metadata file viewer
+
+void TMainForm::CurrentFile1Click()
+{
+    if (CurrentFile1->isChecked())
+        openFileView();
+    else
+        closeFileView();
+}
+
+void TMainForm::openFileView()
+{
+    if (m_fileViewWindow)
+        return;
+    auto *viewer = new TFrmFileView(m_project);
+    m_fileViewWindow = m_childArea->addSubWindow(viewer);
+    m_fileViewWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_fileViewWindow, &QObject::destroyed, this, &TMainForm::fileViewClosed);
+    connect(m_fileViewWindow, &QMdiSubWindow::windowStateChanged, viewer,
+            [viewer](Qt::WindowStates, Qt::WindowStates state) { viewer->setFramed(!(state & Qt::WindowMaximized)); });
+    // A new viewer has shown nothing yet.
+    m_fileViewStale = true;
+    m_fileViewWindow->resize(m_childArea->size());
+    m_fileViewWindow->move(0, 0);
+    m_fileViewWindow->show();
+    m_childArea->setActiveSubWindow(m_fileViewWindow);
+    refreshFileView();
+}
+
+void TMainForm::closeFileView()
+{
+    if (auto *closing = m_fileViewWindow.data()) {
+        fileViewClosed(closing);
+        closing->close();
+    }
+}
+
+// The viewer is gone for the commands at once, though its window is freed later.
+void TMainForm::fileViewClosed(QObject *viewerWindow)
+{
+    if (viewerWindow != m_fileViewWindow)
+        return;
+    m_fileViewWindow = nullptr;
+    CurrentFile1->setChecked(false);
+    m_fileViewStale = true;
+}
+
+void TMainForm::childActivated(QMdiSubWindow *window)
+{
+    if (window && window == m_fileViewWindow)
+        refreshFileView();
+}
+
+void TMainForm::markFileViewStale()
+{
+    m_fileViewStale = true;
+    // The viewer in front shows the change at once; one behind a sheet
+    // catches up when it comes to the front.
+    if (m_fileViewWindow && m_childArea->currentSubWindow() == m_fileViewWindow)
+        refreshFileView();
+}
+
+void TMainForm::refreshFileView()
+{
+    auto *viewer = fileView();
+    if (!viewer || !m_fileViewStale)
+        return;
+    QString failure;
+    if (viewer->reload(&failure))
+        m_fileViewStale = false;
+    else
+        userPrompts().error(this, failure);
 }
 
 } // namespace tarnwick

@@ -1,15 +1,153 @@
 #pragma once
 
+#include "MainFormDesign.h"
+#include "sheets/PropertySheetOpener.h"
+#include "sheets/SheetHost.h"
+#include "workspace/Project.h"
+
 #include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <QPointer>
+
+#include <map>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
 
 namespace tarnwick {
 
-// The program's main window.
-class TMainForm : public QMainWindow {
+class SectionTreeModel;
+class SectionTreeView;
+class TFrmFileView;
+
+// The program's main window: the section tree of the project beside the
+// standard's text, the child-window area for property sheets and the
+// metadata file viewer, and the file, build and tree commands. The tree's
+// rules live in the core; the window forwards the user's clicks to them.
+//
+// Property sheets take part through three calls: a sheet shown in
+// childArea() is announced with sheetOpened(), which holds the tree and the
+// commands that would change it until the sheet's window is destroyed; each
+// Apply reports its section's node to sectionApplied(); and a sheet that
+// refuses its close event (to ask about its own changes) keeps the main
+// window open too.
+class TMainForm : public QMainWindow, public SheetHost {
     Q_OBJECT
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    // A window over a section tree of the given rows (tests use small ones).
+    explicit TMainForm(const SectionTreeRows &rows, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    Project &project() { return m_project; }
+    QMdiArea *childArea() const { return m_childArea; }
+    SectionTreeView *treeView() const { return TreeView1; }
+    TFrmFileView *fileView() const;
+
+    // The node of the last press or selection in the tree, the target of
+    // the popup commands.
+    SectionNode *CurrentNode() const override;
+    bool SheetOpen() const { return !m_sheet.isNull(); }
+    bool FileViewStale() const { return m_fileViewStale; }
+    // Changed since the last New, Open or successful save.
+    bool isModified() const { return m_modified; }
+    // The width of the left pane at start and after Arrange.
+    int designedLeftPaneWidth() const;
+
+    void sectionApplied(SectionNode &node) override;
+    QMdiArea &sheetArea() override { return *m_childArea; }
+    void sheetOpened(QMdiSubWindow &sheet) override;
+    void markFileViewStale() override;
+
+    void run(Command command);
+
+    void FileNew();
+    void SpBOpenClick();
+    bool SpBSaveClick();
+    void SpdBSaveAsClick();
+    void SpbRunClick();
+    void MnuItemBuildSectionClick();
+    void BuildSection1Click();
+    void CurrentFile1Click();
+    void MnuPop2PropClick();
+    void SpbPropClick();
+    void ExpandClick();
+    void Add1Click();
+    void MenuItem20Click();
+    void SpBTileClick();
+    void FileExit();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createStatusLine();
+    void createPanes();
+    QAction *menuItem(const char *name) const;
+
+    void TreeView1MouseDown(SectionNode *node, Qt::MouseButton button, const QPoint &globalPosition);
+    void TreeView1MouseUp(SectionNode *node);
+    void TreeView1DblClick(SectionNode *node);
+    void TreeView1Change(const QModelIndex &current);
+    void showPopup(SectionNode *node, const QPoint &globalPosition);
+    void setCurrentNode(SectionNode *node);
+    void showStandardPlace(const std::string &standardNumber);
+
+    // Asks whether to save unsaved work; false when the user cancels.
+    bool confirmDiscard();
+    void projectReplaced();
+    void projectChanged();
+    void updateCommands();
+    void updateProjectTab();
+    // The file chosen in a dialog, as the file system names it (none when
+    // cancelled); its folder becomes the folder of new projects.
+    std::string chosenFile(const QString &path);
+    void report(const CommandResult &result);
+    // Reports a failed save; a successful one leaves no unsaved work.
+    bool saved(const CommandResult &result);
+    void buildSection(SectionNode *node);
+
+    void openFileView();
+    void closeFileView();
+    void fileViewClosed(QObject *viewerWindow);
+    void childActivated(QMdiSubWindow *window);
+    void refreshFileView();
+
+    // The folder that a new project is created in: the process's current
+    // folder at start, then the folder of the file last chosen in a dialog.
+    std::string m_folder;
+    Project m_project;
+    qreal m_fontScale;
+
+    SectionTreeModel *m_treeModel = nullptr;
+    SectionTreeView *TreeView1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QTextEdit *RichEdit1 = nullptr;
+    QSplitter *Splitter = nullptr;
+    QMdiArea *m_childArea = nullptr;
+    QLabel *m_sectionPanel = nullptr;
+    QLabel *m_hintPanel = nullptr;
+    std::map<NodePopup, QMenu *> m_popups;
+
+    QAction *BuildAll1 = nullptr;
+    QAction *BuildSection1 = nullptr;
+    QAction *Pro1 = nullptr;
+    QAction *CurrentFile1 = nullptr;
+
+    QPersistentModelIndex m_currentIndex;
+    QPointer<QMdiSubWindow> m_sheet;
+    // Opens the sheet of a dialog section when Properties calls its Edit.
+    PropertySheetOpener m_sheetOpener{*this};
+    QPointer<QMdiSubWindow> m_fileViewWindow;
+    bool m_fileViewStale = false;
+    bool m_modified = false;
 };
 
 } // namespace tarnwick

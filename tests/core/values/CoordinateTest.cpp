@@ -9,7 +9,7 @@ namespace {
 
 struct CoordinateCase {
     std::string typed, sign;
-    std::string field;   // what the field shows after it was left
+    std::string field; // what the field shows after it was left
     bool outOfRange;
     std::string text;
 };

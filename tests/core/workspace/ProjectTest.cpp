@@ -112,19 +112,6 @@ TEST(Project, OpenReportsFilesThatCannotBeReadAndKeepsAnEmptyProject)
     }
 }
 
-TEST(Project, BuildsItsTreeFromTheGivenRows)
-{
-    TemporaryFolder folder;
-    Project project(folder.folder(), testTreeRows());
-    ASSERT_EQ(project.Tree().topLevelCount(), 2);
-    EXPECT_EQ(project.Tree().topLevel(0)->Text, "Test");
-
-    const auto path = folder.write("choice.vnp", crlf({"Test_Information:", "\tChoice:", "\t\tValue: x"}));
-    ASSERT_TRUE(project.Open(path));
-    EXPECT_EQ(project.Sections().Count(), 2);
-    EXPECT_EQ(project.Tree().topLevel(0)->child(1)->child(0)->Text, "Step 1");
-}
-
 TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
 {
     TemporaryFolder folder;
@@ -139,6 +126,19 @@ TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
     }
     Project project;
     EXPECT_EQ(project.Open(metadata).warning, "");
+}
+
+TEST(Project, BuildsItsTreeFromTheGivenRows)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder(), testTreeRows());
+    ASSERT_EQ(project.Tree().topLevelCount(), 2);
+    EXPECT_EQ(project.Tree().topLevel(0)->Text, "Test");
+
+    const auto path = folder.write("choice.vnp", crlf({"Test_Information:", "\tChoice:", "\t\tValue: x"}));
+    ASSERT_TRUE(project.Open(path));
+    EXPECT_EQ(project.Sections().Count(), 2);
+    EXPECT_EQ(project.Tree().topLevel(0)->child(1)->child(0)->Text, "Step 1");
 }
 
 TEST(Project, FailedSaveKeepsThePreviousFile)

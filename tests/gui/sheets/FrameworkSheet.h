@@ -3,6 +3,7 @@
 #include "SheetTestSupport.h"
 #include "core/ElementBuilders.h"
 #include "sheets/MaskedEdit.h"
+#include "workspace/SectionTree.h"
 #include "workspace/SectionTreeRules.h"
 
 #include <QLineEdit>
@@ -135,7 +136,9 @@ inline SheetFactory testCatalog(std::string_view formClass)
 // A project of two top-level sections: the first holds the test dialog, the
 // second one mandatory item; each has a node in the section tree.
 struct FrameworkFixture : ::testing::Test {
-    TestSheetHost host;
+    SectionTree tree;
+    TMetaDGroup topSections;
+    TestSheetHost host{topSections};
     ScriptedPrompts prompts;
     InstalledOpener installed{host, &testCatalog};
     TopSection *top = nullptr;
@@ -147,15 +150,15 @@ struct FrameworkFixture : ::testing::Test {
 
     FrameworkFixture()
     {
-        top = &section<TopSection>(host.topSections, "Test_Information", Mandatory);
+        top = &section<TopSection>(topSections, "Test_Information", Mandatory);
         dialog = &top->Children.Add<TestDialog>();
-        other = &section<TopSection>(host.topSections, "Other_Information", Mandatory);
+        other = &section<TopSection>(topSections, "Other_Information", Mandatory);
         item(other->Children, "Other", "filled", Mandatory);
         other->UpdateFillState();
 
-        topNode = &host.tree.root().addChild("Test", NodeImage::KeyDots, NodeState::None, top);
+        topNode = &tree.root().addChild("Test", NodeImage::KeyDots, NodeState::None, top);
         dialogNode = &topNode->addChild("Dialog", NodeImage::Key, NodeState::None, dialog);
-        otherNode = &host.tree.root().addChild("Other", NodeImage::Key, NodeState::None, other);
+        otherNode = &tree.root().addChild("Other", NodeImage::Key, NodeState::None, other);
     }
 
     ~FrameworkFixture() override

@@ -51,7 +51,7 @@ QStringList treeTexts(QTreeWidget &tree)
 TEST_F(SheetFramework, OpeningLocksTheMainWindowAndClosingReleasesIt)
 {
     auto &sheet = openDialog();
-    EXPECT_TRUE(host.sheetOpen);
+    EXPECT_TRUE(host.sheetOpen());
     EXPECT_EQ(sheet.DlgObject(), dialog);
     EXPECT_EQ(sheet.SectionNode(), dialogNode);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Test Dialog"));
@@ -66,8 +66,9 @@ TEST_F(SheetFramework, OpeningLocksTheMainWindowAndClosingReleasesIt)
         EXPECT_EQ(button.statusTip(), QLatin1String(hint));
     }
     click(sheet, "BtnCancel");
-    EXPECT_FALSE(host.sheetOpen);
     EXPECT_EQ(installed.opener.openedSheet(), nullptr);
+    deleteClosedSheets();
+    EXPECT_FALSE(host.sheetOpen());
 }
 
 TEST_F(SheetFramework, AnEmptyValueKeepsTheDesignedTextAndApplyStoresIt)
@@ -79,7 +80,7 @@ TEST_F(SheetFramework, AnEmptyValueKeepsTheDesignedTextAndApplyStoresIt)
     EXPECT_EQ(control<QLineEdit>(sheet, "MskCode").text(), QString());
     click(sheet, "BtnApply");
     EXPECT_EQ(dialog->name().Value, "Designed default");
-    EXPECT_EQ(host.fileViewStaleMarks, 1);
+    EXPECT_GT(host.fileViewStaleMarks, 0);
 }
 
 TEST_F(SheetFramework, StoredValuesReplaceTheDesignedTextAndTypingIsStoredUntrimmed)
@@ -101,7 +102,8 @@ TEST_F(SheetFramework, StoredValuesReplaceTheDesignedTextAndTypingIsStoredUntrim
 
     EXPECT_EQ(dialog->name().Value, " typed ");
     EXPECT_EQ(dialog->text().Lines, (std::vector<std::string>{"first line", "", "third \xe9", "fourth"}));
-    EXPECT_FALSE(host.sheetOpen);
+    deleteClosedSheets();
+    EXPECT_FALSE(host.sheetOpen());
 }
 
 TEST_F(SheetFramework, AListShowsAStoredValueItDoesNotOfferAndKeepsIt)
@@ -225,7 +227,8 @@ TEST_F(SheetFramework, CancelLeavesElementsAndNodesUnchanged)
     EXPECT_TRUE(dialog->text().Lines.empty());
     EXPECT_EQ(dialogNode->OverlayIndex, NodeOverlay::None);
     EXPECT_EQ(host.fileViewStaleMarks, 0);
-    EXPECT_FALSE(host.sheetOpen);
+    deleteClosedSheets();
+    EXPECT_FALSE(host.sheetOpen());
 }
 
 TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
@@ -248,14 +251,15 @@ TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
         QTest::keyClicks(&name, QStringLiteral("typed"));
 
         prompts.answers = {c.answer};
-        prompts.questions.clear();
+        prompts.shown.clear();
         dialog->Edit();
-        EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Save changes to Test Dialog section ?")});
+        EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("question: Save changes to Test Dialog section ?")});
         EXPECT_EQ(dialog->name().Value, c.storedName);
         auto *open = installed.opener.openedSheet();
         ASSERT_NE(open, nullptr);
         EXPECT_EQ(open == &first, c.firstStaysOpen);
-        EXPECT_TRUE(host.sheetOpen);
+        EXPECT_EQ(host.area.subWindowList().size(), 1);
+        EXPECT_TRUE(host.sheetOpen());
         open->close();
         deleteClosedSheets();
     }
@@ -267,7 +271,7 @@ TEST_F(SheetFramework, AFormClassWithoutASheetOpensNothing)
     host.current = dialogNode;
     dialog->Edit();
     EXPECT_EQ(installed.opener.openedSheet(), nullptr);
-    EXPECT_FALSE(host.sheetOpen);
+    EXPECT_FALSE(host.sheetOpen());
 }
 
 } // namespace

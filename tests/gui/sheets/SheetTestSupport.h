@@ -1,83 +1,63 @@
 #pragma once
 
-#include "common/UserPrompts.h"
 #include "model/MetaSection.h"
 #include "model/SheetOpener.h"
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
-#include "workspace/SectionTree.h"
+#include "support/ScriptedPrompts.h"
+#include "workspace/SectionTreeRules.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 
 namespace tarnwick::testing {
 
-// The main window as the sheets see it: a child-window area, the section
-// tree with its sections, and the flags and commands a sheet sets.
+// The main window as the sheets see it: a child-window area, the top-level
+// sections, and what it does when a sheet opens and applies.
 class TestSheetHost : public SheetHost {
 public:
-    TestSheetHost()
+    explicit TestSheetHost(const TMetaDGroup &sections)
+        : m_sections(sections)
     {
         area.resize(900, 700);
         area.show();
+        // Focus moves as for a user only in the active window.
+        area.activateWindow();
+        if (!QTest::qWaitForWindowActive(&area))
+            ADD_FAILURE() << "the main window did not become active";
     }
 
     QMdiArea area;
-    SectionTree tree;
-    TMetaDGroup topSections;
     SectionNode *current = nullptr;
-    bool sheetOpen = false;
     int fileViewStaleMarks = 0;
     bool buildMetadataEnabled = false;
 
+    bool sheetOpen() const { return !m_sheet.isNull(); }
+
     QMdiArea &sheetArea() override { return area; }
-    SectionNode *currentNode() const override { return current; }
-    void setSheetOpen(bool open) override { sheetOpen = open; }
+    SectionNode *CurrentNode() const override { return current; }
+    void sheetOpened(QMdiSubWindow &sheet) override { m_sheet = &sheet; }
     void markFileViewStale() override { ++fileViewStaleMarks; }
-    const TMetaDGroup &sections() const override { return topSections; }
-    void setBuildMetadataEnabled(bool enabled) override { buildMetadataEnabled = enabled; }
-};
-
-// Answers questions and runs dialogs at once, as scripted by the test.
-class ScriptedPrompts : public UserPrompts {
-public:
-    ScriptedPrompts() { setUserPrompts(this); }
-    ~ScriptedPrompts() override { setUserPrompts(nullptr); }
-
-    std::deque<QMessageBox::StandardButton> answers;
-    QStringList questions;
-    // Fills in a dialog and returns how it was closed.
-    std::function<int(QDialog &)> runDialog;
-
-    QMessageBox::StandardButton question(QWidget *, const QString &text, QMessageBox::StandardButtons) override
+    // As the main window does it.
+    void sectionApplied(SectionNode &node) override
     {
-        questions.append(text);
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return QMessageBox::Cancel;
-        }
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
+        refreshAfterEdit(node);
+        markFileViewStale();
+        buildMetadataEnabled = tarnwick::buildMetadataEnabled(m_sections);
     }
 
-    int execDialog(QDialog &dialog) override
-    {
-        if (!runDialog) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.windowTitle().toStdString();
-            return 0;
-        }
-        return runDialog(dialog);
-    }
+private:
+    const TMetaDGroup &m_sections;
+    QPointer<QMdiSubWindow> m_sheet;
 };
 
 // Installs an opener of sheets for the element model while it lives.
@@ -108,9 +88,12 @@ Widget &control(QWidget &sheet, const char *name)
     return *found;
 }
 
+// Clicks a button near its left end, where check marks and radio marks sit.
 inline void click(QWidget &sheet, const char *buttonName)
 {
-    QTest::mouseClick(&control<QAbstractButton>(sheet, buttonName), Qt::LeftButton);
+    auto &button = control<QAbstractButton>(sheet, buttonName);
+    const QPoint nearLeftEnd(std::min(8, button.width() / 2), button.height() / 2);
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, nearLeftEnd);
 }
 
 // Picks an entry of a drop-down list with the arrow keys, as a user would.

@@ -38,11 +38,11 @@ TEST(Find, SearchesForwardFromTheSelectionWithTheDialogsOptions)
     EXPECT_EQ(selected(edit), "Identification");
     findNextOrReport(nullptr, edit, {"identification"});
     EXPECT_EQ(edit.textCursor().selectionStart(), 30);
-    EXPECT_TRUE(prompts.informations.isEmpty());
+    EXPECT_TRUE(prompts.shown.isEmpty());
 
     // Nothing after the last hit: the user is told and the selection stays.
     findNextOrReport(nullptr, edit, {"identification"});
-    EXPECT_EQ(prompts.informations, QStringList{"Search Completed."});
+    EXPECT_EQ(prompts.shown, QStringList{"information: Search Completed."});
     EXPECT_EQ(edit.textCursor().selectionStart(), 30);
 
     edit.moveCursor(QTextCursor::Start);

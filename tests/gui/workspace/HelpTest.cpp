@@ -27,8 +27,9 @@ TEST(UserGuide, OpensWithTheDesktopViewerOrInAWindowOfItsOwn)
     ScriptedPrompts prompts;
     QWidget mainWindow;
     openUserGuide(&mainWindow);
-    ASSERT_EQ(prompts.openedDocuments.size(), 1);
-    EXPECT_TRUE(prompts.openedDocuments[0].endsWith("user-guide.md"));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.shown[0].startsWith("document: "));
+    EXPECT_TRUE(prompts.shown[0].endsWith("user-guide.md"));
     EXPECT_EQ(mainWindow.findChild<QTextBrowser *>("UserGuideWindow"), nullptr);
 
     prompts.documentOpens = false;
@@ -37,7 +38,7 @@ TEST(UserGuide, OpensWithTheDesktopViewerOrInAWindowOfItsOwn)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->toPlainText().contains("Building the metadata file"));
-    EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(prompts.shown.size(), 2);
 }
 
 TEST(HelpDialogs, VersionAndAboutTellWhatTheyShould)

@@ -14,7 +14,7 @@ public:
 
 // The resolutions of a vertical system, which the standard repeats: one
 // record per resolution line read or grid row saved, in that order.
-template <class ResolutionItem, ElementName gridName>
+template <class ResolutionItem, FixedText gridName>
 class TResolutionsSection : public TMetaDynamicGridSection {
 public:
     TResolutionsSection()

@@ -5,16 +5,18 @@
 #include "model/MetaSection.h"
 #include "sheets/FieldRows.h"
 #include "sheets/MandatoryMark.h"
+#include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace tarnwick {
 
@@ -28,6 +30,16 @@ QRadioButton *addRadioButton(QLayout &layout, const char *name, const QString &c
     return button;
 }
 
+QWidget *groupPage(std::initializer_list<QWidget *> groups)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (auto *group : groups)
+        layout->addWidget(group);
+    layout->addStretch(1);
+    return page;
+}
+
 QWidget *fieldPage(const std::function<void(FieldRows &)> &addFields)
 {
     auto *page = new QWidget;
@@ -35,7 +47,8 @@ QWidget *fieldPage(const std::function<void(FieldRows &)> &addFields)
     auto *fields = new FieldRows;
     addFields(*fields);
     layout->addLayout(fields);
-    layout->addStretch(1);
+    if (!(fields->expandingDirections() & Qt::Vertical))
+        layout->addStretch(1);
     return page;
 }
 
@@ -70,12 +83,7 @@ QWidget *TFrmPtContact::contactPage()
     showPriority();
     connect(m_person, &QRadioButton::toggled, this, &TFrmPtContact::showPriority);
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(priority);
-    layout->addWidget(information);
-    layout->addStretch(1);
-    return page;
+    return groupPage({priority, information});
 }
 
 QWidget *TFrmPtContact::addressPage()
@@ -90,30 +98,23 @@ QWidget *TFrmPtContact::addressPage()
     m_addressType = designControl<QLineEdit>(QStringLiteral("EdtAddrType"), type);
     m_addressType->setText(m_addressTypeButtons[2]->text());
     m_addressType->hide();
-    for (auto *button : m_addressTypeButtons) {
-        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
-            if (on)
-                m_addressType->setText(button->text());
-        });
-    }
+    for (auto *button : m_addressTypeButtons)
+        whenChosen(*button, this, [this, button] { m_addressType->setText(button->text()); });
     connect(m_addressType, &QLineEdit::textChanged, this, &TFrmPtContact::showAddressType);
 
     auto *information = new QGroupBox(tr("Address Information"));
     auto *fields = new FieldRows(information);
     auto *address = designMemo(QStringLiteral("MemAddr"));
-    address->setFixedHeight(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8);
+    // Room for a street, a suite and a box number.
+    address->setFixedHeight(std::max(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8,
+                                     address->minimumSizeHint().height()));
     fields->addField(tr("Address"), address, FieldRows::Mark::Shown);
     fields->addField(tr("City"), designEdit(QStringLiteral("EdtAddrCity")), FieldRows::Mark::Shown);
     fields->addField(tr("State / Province"), designEdit(QStringLiteral("EdtAddrSt")), FieldRows::Mark::Shown);
     fields->addField(tr("Zip Code"), designEdit(QStringLiteral("EdtZipCode")), FieldRows::Mark::Shown);
     fields->addField(tr("Country"), designEdit(QStringLiteral("EdtAddrCntry")));
 
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(type);
-    layout->addWidget(information);
-    layout->addStretch(1);
-    return page;
+    return groupPage({type, information});
 }
 
 QWidget *TFrmPtContact::phonePage()
@@ -128,17 +129,10 @@ QWidget *TFrmPtContact::phonePage()
 
 QWidget *TFrmPtContact::instructionsPage()
 {
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    auto *hours = new FieldRows;
-    hours->addField(tr("Contact Hours"), designEdit(QStringLiteral("EdtInstHours")));
-    layout->addLayout(hours);
-    auto *instructions = designMemo(QStringLiteral("MemInstContactInst"));
-    auto *label = new QLabel(tr("Contact Instructions"));
-    label->setBuddy(instructions);
-    layout->addWidget(label);
-    layout->addWidget(instructions, 1);
-    return page;
+    return fieldPage([this](FieldRows &fields) {
+        fields.addField(tr("Contact Hours"), designEdit(QStringLiteral("EdtInstHours")));
+        fields.addField(tr("Contact Instructions"), designMemo(QStringLiteral("MemInstContactInst")));
+    });
 }
 
 void TFrmPtContact::showPriority()

@@ -1,6 +1,7 @@
 #include "FrmMRstd.h"
 
 #include "sheets/FieldRows.h"
+#include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -24,8 +25,11 @@ TFrmMRstd::TFrmMRstd(SheetHost &host)
     m_other = new QRadioButton(tr("Other"));
     m_other->setObjectName(QStringLiteral("RBtnOther"));
     m_standard = designEdit(QStringLiteral("EdtStandard"));
-    m_standard->setText(fgdcStandard);
+    // The standard's name is read in full.
+    m_standard->setMinimumWidth(m_standard->fontMetrics().horizontalAdvance(fgdcStandard)
+                                + 4 * m_standard->fontMetrics().averageCharWidth());
     m_standard->setEnabled(false);
+    showFgdcName();
     auto *nameLayout = new QVBoxLayout(name);
     nameLayout->addWidget(m_fgdc);
     nameLayout->addWidget(m_other);
@@ -40,21 +44,21 @@ TFrmMRstd::TFrmMRstd(SheetHost &host)
     layout->addStretch(1);
 
     m_fgdc->setChecked(true);
-    connect(m_fgdc, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            fgdcChosen();
-    });
-    connect(m_other, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            otherChosen();
-    });
+    whenChosen(*m_fgdc, this, [this] { fgdcChosen(); });
+    whenChosen(*m_other, this, [this] { otherChosen(); });
     connect(m_standard, &QLineEdit::textChanged, this, &TFrmMRstd::standardChanged);
+}
+
+void TFrmMRstd::showFgdcName()
+{
+    m_standard->setText(fgdcStandard);
+    m_standard->setCursorPosition(0);
 }
 
 void TFrmMRstd::fgdcChosen()
 {
     m_standard->setEnabled(false);
-    m_standard->setText(fgdcStandard);
+    showFgdcName();
 }
 
 void TFrmMRstd::otherChosen()

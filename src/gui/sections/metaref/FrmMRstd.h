@@ -15,6 +15,7 @@ public:
     explicit TFrmMRstd(SheetHost &host);
 
 private:
+    void showFgdcName();
     void fgdcChosen();
     void otherChosen();
     void standardChanged();

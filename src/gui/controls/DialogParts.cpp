@@ -1,5 +1,6 @@
-#include "DialogButtons.h"
+#include "DialogParts.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -17,6 +18,17 @@ QDialogButtonBox *createOkCancelButtons(QDialog *dialog)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
+}
+
+QCheckBox *createUnknownBox(QWidget *dialog, std::function<void(bool enabled)> setValueEnabled)
+{
+    auto *unknown = new QCheckBox(QStringLiteral("Unknown"), dialog);
+    unknown->setObjectName(QStringLiteral("ChkUnknown"));
+    QObject::connect(unknown, &QCheckBox::toggled, dialog,
+                     [setValueEnabled = std::move(setValueEnabled)](bool checked) {
+                         setValueEnabled(!checked);
+                     });
+    return unknown;
 }
 
 } // namespace tarnwick

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "sheets/SheetTestSupport.h"
+#include "model/MetaItem.h"
+#include "model/MetaTextWriter.h"
+#include "workspace/Project.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace tarnwick::testing {
+
+// Node texts from a top-level node down, as the user opens them.
+using NodePath = std::vector<std::string>;
+
+// A new project with its designed section tree, and a main window that
+// opens the sheets of its nodes.
+struct SectionSheetFixture : ::testing::Test {
+    Project project;
+    TestSheetHost host{project.Sections()};
+    ScriptedPrompts prompts;
+    InstalledOpener installed{host};
+
+    ~SectionSheetFixture() override
+    {
+        for (auto *window : host.area.subWindowList())
+            delete window;
+    }
+
+    // The node reached from a top-level node through the node texts.
+    SectionNode &node(const NodePath &texts)
+    {
+        SectionNode *found = &project.Tree().root();
+        for (const auto &text : texts) {
+            SectionNode *next = nullptr;
+            for (int i = 0; i < found->count() && !next; ++i) {
+                if (found->child(i)->Text == text)
+                    next = found->child(i);
+            }
+            if (!next)
+                throw std::runtime_error("no node " + text);
+            found = next;
+        }
+        return *found;
+    }
+
+    // Opens the node's sheet as a double click on the node does.
+    TFrmPropertiesPages &open(SectionNode &sheetNode)
+    {
+        host.current = &sheetNode;
+        sheetNode.Data->Edit();
+        auto *sheet = installed.opener.openedSheet();
+        if (!sheet)
+            throw std::runtime_error("no sheet opened for " + sheetNode.Text);
+        return *sheet;
+    }
+    TFrmPropertiesPages &open(const NodePath &texts) { return open(node(texts)); }
+
+    // Presses OK and lets the closed sheet go.
+    void ok(TFrmPropertiesPages &sheet)
+    {
+        click(sheet, "BtnOk");
+        deleteClosedSheets();
+    }
+
+    // The item of a node's element whose control name is given.
+    TMetaItem &item(const NodePath &texts, const char *controlName)
+    {
+        auto *found = dynamic_cast<TMetaItem *>(node(texts).Data->FindByName(controlName));
+        if (!found)
+            throw std::runtime_error(std::string("no item ") + controlName);
+        return *found;
+    }
+    TMetaMemoItem &memo(const NodePath &texts, const char *controlName)
+    {
+        return dynamic_cast<TMetaMemoItem &>(item(texts, controlName));
+    }
+
+    std::string projectText()
+    {
+        StringTextWriter writer;
+        project.writeProject(writer);
+        return writer.text();
+    }
+    std::string metadataText()
+    {
+        StringTextWriter writer;
+        project.writeMetadata(writer);
+        return writer.text();
+    }
+};
+
+// Types into a memo at its end, as a user who clicked below its text.
+inline void typeInto(QPlainTextEdit &memo, const QString &text)
+{
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, text);
+}
+
+// Empties an edit box and types into it.
+inline void typeInto(QLineEdit &edit, const QString &text)
+{
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
+} // namespace tarnwick::testing

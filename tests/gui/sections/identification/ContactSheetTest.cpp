@@ -1,0 +1,171 @@
+#include "sections/SectionSheetFixture.h"
+#include "sheets/MandatoryMark.h"
+
+#include <QGridLayout>
+#include <QTabWidget>
+
+namespace tarnwick::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const NodePath pointOfContact{"Identification", "Point of Contact"};
+
+// The mark beside the label of a field, as the user sees it.
+bool markedField(QWidget &sheet, const char *editName)
+{
+    auto &edit = control<QLineEdit>(sheet, editName);
+    for (auto *grid : sheet.findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(&edit);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        auto *mark = qobject_cast<MandatoryMark *>(grid->itemAtPosition(row, 0)->widget());
+        return mark && !mark->isHidden();
+    }
+    throw std::runtime_error(std::string("no labelled field ") + editName);
+}
+
+struct ContactSheet : SectionSheetFixture {
+    TMetaSection &contact() { return static_cast<TMetaSection &>(*node(pointOfContact).Data); }
+    TMetaItem &name(int alternative, int index)
+    {
+        auto &names = static_cast<TMetaSection &>(*contact().Children.Items(alternative));
+        return static_cast<TMetaItem &>(*names.Children.Items(index));
+    }
+};
+
+TEST_F(ContactSheet, ShowsItsPagesAndMarksThePersonAtFirst)
+{
+    auto &sheet = open(pointOfContact);
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Point of Contact"));
+    auto &pages = control<QTabWidget>(sheet, "PageControl1");
+    ASSERT_EQ(pages.count(), 4);
+    EXPECT_EQ(pages.tabText(0), QStringLiteral("Contact"));
+    EXPECT_EQ(pages.tabText(3), QStringLiteral("Instructions"));
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnPerson").isChecked());
+    EXPECT_TRUE(markedField(sheet, "EdtPer"));
+    EXPECT_FALSE(markedField(sheet, "EdtOrg"));
+    click(sheet, "RBtnOrganization");
+    EXPECT_FALSE(markedField(sheet, "EdtPer"));
+    EXPECT_TRUE(markedField(sheet, "EdtOrg"));
+    for (const char *marked : {"EdtAddrCity", "EdtAddrSt", "EdtZipCode", "EdtPhVoice"})
+        EXPECT_TRUE(markedField(sheet, marked)) << marked;
+    for (const char *unmarked : {"EdtPosition", "EdtAddrCntry", "EdtPhTdd", "EdtPhFax", "EdtPhEMail"})
+        EXPECT_FALSE(markedField(sheet, unmarked)) << unmarked;
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton3").isChecked());
+    EXPECT_FALSE(control<QLineEdit>(sheet, "EdtAddrType").isVisibleTo(&sheet));
+}
+
+TEST_F(ContactSheet, ANewContactSavedAtOnceHoldsOnlyTheAddressType)
+{
+    ok(open(pointOfContact));
+    // The sections write their tag lines, but no name is stored.
+    EXPECT_THAT(projectText(), Not(HasSubstr("Contact_Person: ")));
+    EXPECT_THAT(projectText(), Not(HasSubstr("Contact_Organization: ")));
+    EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Address:\r\n"
+                                         "\t\t\t\tAddress_Type: mailing and physical address\r\n"));
+    EXPECT_NE(contact().FillState, fsComplete);
+}
+
+TEST_F(ContactSheet, APersonWithPhoneAndAddressCompletesTheContact)
+{
+    auto &sheet = open(pointOfContact);
+    typeInto(control<QLineEdit>(sheet, "EdtPer"), QStringLiteral("Ann Lee"));
+    typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), QStringLiteral("Reston"));
+    typeInto(control<QLineEdit>(sheet, "EdtAddrSt"), QStringLiteral("VA"));
+    typeInto(control<QLineEdit>(sheet, "EdtZipCode"), QStringLiteral("20192"));
+    typeInto(control<QLineEdit>(sheet, "EdtPhVoice"), QStringLiteral("703 555 0100"));
+    ok(sheet);
+
+    EXPECT_EQ(node(pointOfContact).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_THAT(metadataText(), HasSubstr("\t\tContact_Information:\r\n"
+                                          "\t\t\tContact_Person_Primary:\r\n"
+                                          "\t\t\t\tContact_Person: Ann Lee\r\n"
+                                          "\t\t\tContact_Address:\r\n"
+                                          "\t\t\t\tAddress_Type: mailing and physical address\r\n"
+                                          "\t\t\t\tCity: Reston\r\n"
+                                          "\t\t\t\tState_or_Province: VA\r\n"
+                                          "\t\t\t\tPostal_Code: 20192\r\n"
+                                          "\t\t\tContact_Voice_Telephone: 703 555 0100\r\n"));
+}
+
+TEST_F(ContactSheet, SwitchingThePriorityMovesTheNames)
+{
+    auto &sheet = open(pointOfContact);
+    click(sheet, "RBtnOrganization");
+    typeInto(control<QLineEdit>(sheet, "EdtOrg"), QStringLiteral("Survey Office"));
+    typeInto(control<QLineEdit>(sheet, "EdtPer"), QStringLiteral("Ann Lee"));
+    click(sheet, "BtnApply");
+    EXPECT_EQ(name(1, 0).Value, "Survey Office");
+    EXPECT_EQ(name(1, 1).Value, "Ann Lee");
+    EXPECT_EQ(name(0, 0).Value, "");
+
+    click(sheet, "RBtnPerson");
+    ok(sheet);
+    EXPECT_EQ(name(0, 0).Value, "Ann Lee");
+    EXPECT_EQ(name(0, 1).Value, "Survey Office");
+    EXPECT_EQ(name(1, 0).Value, "");
+    EXPECT_EQ(name(1, 1).Value, "");
+    EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Person_Primary:\r\n"
+                                         "\t\t\t\tContact_Person: Ann Lee\r\n"
+                                         "\t\t\t\tContact_Organization: Survey Office\r\n"));
+    EXPECT_THAT(metadataText(), Not(HasSubstr("Contact_Organization_Primary")));
+}
+
+TEST_F(ContactSheet, OpensWithThePriorityThatHoldsTheNames)
+{
+    name(1, 0).Value = "Survey Office";
+    contact().UpdateFillState();
+    auto &sheet = open(pointOfContact);
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnOrganization").isChecked());
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtOrg").text(), QStringLiteral("Survey Office"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtPer").text(), QString());
+}
+
+TEST_F(ContactSheet, TheAddressTypeButtonsShowTheStoredType)
+{
+    struct Case {
+        std::string stored;
+        const char *checked; // none when no button names the type
+    };
+    const std::vector<Case> cases{
+        {"mailing address", "RadioButton1"},
+        {"physical address", "RadioButton2"},
+        {"", "RadioButton3"},
+        {"postal box", nullptr},
+    };
+    for (const auto &c : cases) {
+        item(pointOfContact, "EdtAddrType").Value = c.stored;
+        auto &sheet = open(pointOfContact);
+        for (const char *button : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+            EXPECT_EQ(control<QRadioButton>(sheet, button).isChecked(), c.checked && std::string(button) == c.checked)
+                << c.stored << " " << button;
+        }
+        ok(sheet);
+        EXPECT_EQ(item(pointOfContact, "EdtAddrType").Value,
+                  c.stored.empty() ? "mailing and physical address" : c.stored);
+    }
+
+    auto &sheet = open(pointOfContact);
+    click(sheet, "RadioButton2");
+    ok(sheet);
+    EXPECT_EQ(item(pointOfContact, "EdtAddrType").Value, "physical address");
+}
+
+TEST_F(ContactSheet, TheMetadataContactUsesTheSameSheet)
+{
+    auto &sheet = open({"Metadata Reference", "Contact Information"});
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Point of Contact"));
+    typeInto(control<QLineEdit>(sheet, "EdtPer"), QStringLiteral("Bo Chen"));
+    ok(sheet);
+    EXPECT_THAT(projectText(), HasSubstr("\tMetadata_Contact:\r\n"
+                                         "\t\tContact_Information:\r\n"
+                                         "\t\t\tContact_Person_Primary:\r\n"
+                                         "\t\t\t\tContact_Person: Bo Chen\r\n"));
+}
+
+} // namespace
+} // namespace tarnwick::testing

@@ -1,0 +1,221 @@
+#include "MainFormFixture.h"
+
+#include "model/MetaItem.h"
+
+#include <QTabWidget>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+class FileCommands : public MainFormFixture {
+protected:
+    QString projectTab() { return window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabText(0); }
+    QString path(const std::string &name) { return QString::fromStdString(folder.path(name)); }
+
+    void openSurvey()
+    {
+        prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.met", surveyProjectText())));
+        menuItem("Open1")->trigger();
+    }
+
+    // Any change the user makes: here, choosing the local coordinates.
+    void changeSomething() { clickMark(node("Local")); }
+};
+
+TEST_F(FileCommands, OpenRestoresTheAlternativesAndEnablesBuild)
+{
+    openSurvey();
+    EXPECT_EQ(prompts.shown.value(0),
+              "open:  | Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
+              "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
+              "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
+              "Al Files                  (*)");
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(projectTab(), "survey");
+    expectShown(node("Planar"), NodeImage::KeyDots, NodeOverlay::Complete, NodeState::Chosen);
+    expectShown(node("Geographic"), NodeImage::GreyKey, NodeOverlay::None, NodeState::Unchosen);
+    EXPECT_FALSE(node("Geographic").Data->Active);
+    expectShown(node("Identification"), NodeImage::KeyDots, NodeOverlay::Complete);
+    EXPECT_TRUE(menuItem("BuildAll1")->isEnabled());
+    EXPECT_TRUE(toolButton("SpbRun")->isEnabled());
+    EXPECT_FALSE(window->isModified());
+    // The tree was refilled from its untouched copy.
+    EXPECT_EQ(shownText(*node("Process Step 1").child(1)), "Date of Process");
+}
+
+TEST_F(FileCommands, NewOffersBuildOnlyWhenTheNewProjectIsComplete)
+{
+    openSurvey();
+    ASSERT_TRUE(menuItem("BuildAll1")->isEnabled());
+    QTest::mouseClick(toolButton("SpbNew"), Qt::LeftButton);
+    EXPECT_FALSE(menuItem("BuildAll1")->isEnabled());
+    EXPECT_FALSE(toolButton("SpbRun")->isEnabled());
+    EXPECT_EQ(projectTab(), "New Project");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadIsReportedAndLeavesANewProject)
+{
+    openSurvey();
+    prompts.fileNames.push_back(path("missing.vnp"));
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(prompts.shown.last(), "error: Error reading file");
+    EXPECT_EQ(projectTab(), "New Project");
+    EXPECT_EQ(node("Geographic").StateIndex, NodeState::Chosen);
+    EXPECT_FALSE(menuItem("BuildAll1")->isEnabled());
+}
+
+TEST_F(FileCommands, AFileWithoutMetadataOpensEmptyWithAWarning)
+{
+    const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
+    prompts.fileNames.push_back(QString::fromStdString(picture));
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(prompts.shown.last(), QString::fromStdString("information: " + picture + " holds no metadata"));
+    EXPECT_EQ(projectTab(), "picture");
+}
+
+TEST_F(FileCommands, CancellingTheOpenDialogKeepsTheProject)
+{
+    openSurvey();
+    prompts.fileNames.push_back(QString());
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(projectTab(), "survey");
+    EXPECT_EQ(node("Planar").StateIndex, NodeState::Chosen);
+}
+
+TEST_F(FileCommands, SaveWritesBesideTheOpenedFileAndSaveAsRenames)
+{
+    openSurvey();
+    menuItem("Save1")->trigger();
+    ASSERT_TRUE(folder.exists("survey.vnp"));
+    EXPECT_NE(folder.read("survey.vnp").find("\t\t\t\tPlanar_Coordinate_Encoding_Method: coordinate pair\r\n"),
+              std::string::npos);
+
+    prompts.fileNames.push_back(path("roads.vnp"));
+    QTest::mouseClick(toolButton("SpdBSaveAs"), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown.last(), "save: Save Project File... | Tarnwick95 Files (*.vnp) | vnp");
+    EXPECT_EQ(projectTab(), "roads");
+    EXPECT_EQ(folder.read("roads.vnp"), folder.read("survey.vnp"));
+
+    changeSomething();
+    QTest::mouseClick(toolButton("SpBSave"), Qt::LeftButton);
+    EXPECT_FALSE(window->isModified());
+    EXPECT_NE(folder.read("roads.vnp"), folder.read("survey.vnp"));
+    EXPECT_EQ(projectTab(), "roads");
+}
+
+TEST_F(FileCommands, ANewProjectIsSavedInTheFolderItWasCreatedIn)
+{
+    EXPECT_EQ(projectTab(), "New Project");
+    menuItem("Save1")->trigger();
+    EXPECT_TRUE(folder.exists("New Project.vnp"));
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(FileCommands, AFailedSaveIsReportedAndKeepsTheWorkUnsaved)
+{
+    changeSomething();
+    std::filesystem::create_directory(folder.path("New Project.vnp"));
+    menuItem("Save1")->trigger();
+    EXPECT_EQ(prompts.shown, QStringList{"error: Error writing project file"});
+    EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(FileCommands, BuildMetadataFileWritesTheCompleteSections)
+{
+    openSurvey();
+    prompts.fileNames.push_back(path("out.met"));
+    QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
+    EXPECT_EQ(prompts.shown.last(), "save: Create Metadata File | Metadata Files (*.met) | met");
+    EXPECT_EQ(folder.read("out.met"),
+              crlf({"Identification_Information:", "\tStatus:", "\t\tProgress: Complete",
+                    "Spatial_Reference_Information:", "\tHorizontal_Coordinate_System_Definition:", "\t\tPlanar:",
+                    "\t\t\tPlanar_Coordinate_Information:",
+                    "\t\t\t\tPlanar_Coordinate_Encoding_Method: coordinate pair", "Metadata_Reference_Information:",
+                    "\tMetadata_Date: 19970115"}));
+
+    // An incomplete section is left out.
+    auto &planarCoordinates = node("Planar Coordinate Information");
+    static_cast<TMetaItem &>(*static_cast<TMetaSection *>(planarCoordinates.Data)->Children.Items(0)).Value.clear();
+    window->sectionApplied(planarCoordinates);
+    prompts.fileNames.push_back(path("out.met"));
+    menuItem("BuildAll1")->trigger();
+    EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tStatus:", "\t\tProgress: Complete",
+                                             "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+}
+
+TEST_F(FileCommands, BuildSectionWritesTheTopLevelSectionBesideTheProject)
+{
+    openSurvey();
+    folder.write("survey.ID", "old");
+    click(node("Identification"), Qt::RightButton);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(popup);
+    trigger(popup, "Build");
+    popup->close();
+    EXPECT_EQ(folder.read("survey.ID"), crlf({"Identification_Information:", "\tStatus:", "\t\tProgress: Complete"}));
+
+    click(node("Metadata Reference"));
+    ASSERT_TRUE(menuItem("BuildSection1")->isEnabled());
+    menuItem("BuildSection1")->trigger();
+    EXPECT_EQ(folder.read("survey.MR"), crlf({"Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+
+    click(node("Status"));
+    EXPECT_FALSE(menuItem("BuildSection1")->isEnabled());
+    window->BuildSection1Click();
+    EXPECT_EQ(folder.entryCount(), 3u);
+}
+
+TEST_F(FileCommands, UnsavedChangesAreNeverDroppedWithoutAQuestion)
+{
+    changeSomething();
+    prompts.answers = {QMessageBox::Cancel};
+    menuItem("New1")->trigger();
+    EXPECT_EQ(prompts.shown, QStringList{"question: Save changes to New Project?"});
+    EXPECT_EQ(node("Local").StateIndex, NodeState::Chosen) << "cancelled: the project stays";
+
+    prompts.answers = {QMessageBox::Cancel};
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(prompts.shown.size(), 2) << "cancelled before the file dialog";
+
+    prompts.answers = {QMessageBox::Yes};
+    menuItem("New1")->trigger();
+    EXPECT_TRUE(folder.exists("New Project.vnp"));
+    EXPECT_EQ(node("Local").StateIndex, NodeState::Unchosen);
+    EXPECT_FALSE(window->isModified());
+
+    changeSomething();
+    prompts.answers = {QMessageBox::No};
+    prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.met", surveyProjectText())));
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(projectTab(), "survey");
+
+    changeSomething();
+    prompts.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    prompts.answers = {QMessageBox::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.shown.count(QStringLiteral("question: Save changes to survey?")), 2);
+}
+
+TEST_F(FileCommands, AnsweringYesToAFailingSaveKeepsTheProject)
+{
+    changeSomething();
+    std::filesystem::create_directory(folder.path("New Project.vnp"));
+    prompts.answers = {QMessageBox::Yes};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.shown.last(), "error: Error writing project file");
+    EXPECT_EQ(node("Local").StateIndex, NodeState::Chosen);
+}
+
+TEST_F(FileCommands, AnUnchangedProjectClosesWithoutAQuestion)
+{
+    openSurvey();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.shown.size(), 1);
+}
+
+} // namespace
+} // namespace tarnwick
