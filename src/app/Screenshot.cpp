@@ -1,10 +1,13 @@
 // Draws the main window into a PNG file for the documentation, as a user
 // sees it: as large as the screen, the project opened, every branch expanded that may be
 // and the tree's pane wide enough for it, and, when asked, the metadata file
-// viewer beside it. Run it under a display server such as Xvfb:
+// viewer beside it, or the property sheet of a node, named by the node texts
+// from the top, such as Identification/Citation. Run it under a display
+// server such as Xvfb:
 //
-//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer]
+//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--sheet NODE/NODE]
 
+#include "common/TextConversion.h"
 #include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
 #include "workspace/SectionTreeView.h"
@@ -18,14 +21,40 @@
 
 #include <iostream>
 
+namespace {
+
+// The node reached from the top through the node texts of `path`.
+tarnwick::SectionNode *nodeAt(tarnwick::TMainForm &mainForm, const QString &path)
+{
+    auto *node = &mainForm.project().Tree().root();
+    for (const auto &text : path.split(u'/')) {
+        tarnwick::SectionNode *next = nullptr;
+        for (int i = 0; i < node->count() && !next; ++i) {
+            if (tarnwick::fromMetaText(node->child(i)->Text) == text)
+                next = node->child(i);
+        }
+        if (!next)
+            return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
+    QString sheetPath;
+    if (const auto sheetOption = arguments.indexOf(QStringLiteral("--sheet")); sheetOption >= 0) {
+        sheetPath = arguments.value(sheetOption + 1);
+        arguments.remove(sheetOption, qMin(2, arguments.size() - sheetOption));
+    }
     if (arguments.isEmpty() || arguments.size() > 2) {
-        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer]\n";
+        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--sheet NODE/NODE]\n";
         return 2;
     }
     const auto output = arguments.value(0);
@@ -50,6 +79,16 @@ int main(int argc, char **argv)
     splitter->setSizes({treeWidth, splitter->width() - treeWidth});
     if (withViewer)
         mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
+    if (!sheetPath.isEmpty()) {
+        auto *node = nodeAt(mainForm, sheetPath);
+        if (!node) {
+            std::cerr << "no node " << sheetPath.toStdString() << "\n";
+            return 2;
+        }
+        // As Window > Properties opens the selected node's sheet.
+        tree->selectNode(node);
+        mainForm.findChild<QAction *>(QStringLiteral("Pro1"))->trigger();
+    }
 
     int status = 0;
     // Once the window is laid out and painted.

@@ -1,5 +1,6 @@
 #include "GridEditor.h"
 
+#include "FrmPropertiesPages.h"
 #include "Hint.h"
 #include "controls/ControlGrid.h"
 
@@ -10,23 +11,40 @@
 
 namespace tarnwick {
 
-GridEditor::GridEditor(TControlGrid &grid, const GridButtonNames &names)
+GridButtons entryButtons(const QString &newRow, const QString &removeRow, const QString &clearRows)
+{
+    return {.newRow = {newRow, GridEditor::tr("&New"), GridEditor::tr("Add New Entry")},
+            .removeRow = {removeRow, GridEditor::tr("&Remove"), GridEditor::tr("Delete Entry")},
+            .clearRows = {clearRows, GridEditor::tr("&Clear All"), GridEditor::tr("Delete All Entries")}};
+}
+
+TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColumns columns,
+                         const QString &hint)
+{
+    auto *grid = sheet.designControl<TControlGrid>(name);
+    grid->setColumns(std::move(columns));
+    setHint(*grid, hint);
+    return grid;
+}
+
+GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons)
 {
     grid.setMinimumWidth(grid.horizontalHeader()->length() + 2 * grid.frameWidth()
                          + grid.verticalScrollBar()->sizeHint().width());
 
-    auto *newRow = hintedButton(names.newRow, tr("&New"), tr("Add New Entry"));
-    auto *removeRow = hintedButton(names.removeRow, tr("&Remove"), tr("Delete Entry"));
-    auto *clearRows = hintedButton(names.clearRows, tr("&Clear All"), tr("Delete All Entries"));
-    auto *buttons = new QHBoxLayout;
-    for (auto *button : {newRow, removeRow, clearRows})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    auto button = [](const GridButton &design) { return hintedButton(design.name, design.caption, design.hint); };
+    auto *newRow = button(buttons.newRow);
+    auto *removeRow = button(buttons.removeRow);
+    auto *clearRows = button(buttons.clearRows);
+    auto *row = new QHBoxLayout;
+    for (auto *each : {newRow, removeRow, clearRows})
+        row->addWidget(each);
+    row->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(row);
 
     connect(newRow, &QPushButton::clicked, &grid, &TControlGrid::AppendRow);
     connect(removeRow, &QPushButton::clicked, &grid, &TControlGrid::DeleteRow);

@@ -1,26 +1,45 @@
 #pragma once
 
+#include "controls/ColumnTypes.h"
+
 #include <QWidget>
 
 namespace tarnwick {
 
 class TControlGrid;
+class TFrmPropertiesPages;
 
-// The names of the buttons under one grid of a sheet.
-struct GridButtonNames {
-    QString newRow;
-    QString removeRow;
-    QString clearRows;
+// One button under a grid, as the sheet names, captions and hints it.
+struct GridButton {
+    QString name;
+    QString caption;
+    QString hint;
 };
 
-// A control grid wide enough to show all its columns, with "New",
-// "Remove" and "Clear All" under it: a new empty row, deleting the row
-// holding the cursor, and leaving one empty row.
+// The buttons under one grid of a sheet.
+struct GridButtons {
+    GridButton newRow;
+    GridButton removeRow;
+    GridButton clearRows;
+};
+
+// The buttons most grids carry: "&New" (Add New Entry), "&Remove" (Delete
+// Entry) and "&Clear All" (Delete All Entries), with the sheet's names.
+GridButtons entryButtons(const QString &newRow, const QString &removeRow, const QString &clearRows);
+
+// A control grid of the sheet's design, bound by its name, with its columns
+// and hint.
+TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColumns columns,
+                         const QString &hint);
+
+// A control grid wide enough to show all its columns, with its buttons under
+// it: a new empty row, deleting the row holding the cursor, and leaving one
+// empty row.
 class GridEditor : public QWidget {
     Q_OBJECT
 
 public:
-    GridEditor(TControlGrid &grid, const GridButtonNames &names);
+    GridEditor(TControlGrid &grid, const GridButtons &buttons);
 };
 
 } // namespace tarnwick

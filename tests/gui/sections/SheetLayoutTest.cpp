@@ -1,5 +1,8 @@
 #include "sections/SectionSheetFixture.h"
 #include "model/MetaSection.h"
+#include "sections/identification/Citation.h"
+#include "sections/identification/KeywordDialogs.h"
+#include "sections/identification/LargerWorkDialog.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -11,8 +14,12 @@ namespace {
 
 // Every sheet of the identification and metadata reference sections, by a node that opens it.
 const std::vector<NodePath> sheetNodes{
+    {"Identification", "Citation"},
     {"Identification", "Description"},
+    {"Identification", "Time Period of Content"},
     {"Identification", "Status"},
+    {"Identification", "Spatial Domain"},
+    {"Identification", "Keywords"},
     {"Identification", "Access Constraints"},
     {"Identification", "Use Constraints"},
     {"Identification", "Point of Contact"},
@@ -20,6 +27,7 @@ const std::vector<NodePath> sheetNodes{
     {"Identification", "Data Set Credit"},
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
+    {"Identification", "Cross Reference"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},
@@ -40,17 +48,30 @@ void expectNothingCutOff(QWidget &page, const std::string &where)
         const auto name = where + " " + widget->metaObject()->className() + " "
             + widget->objectName().toStdString();
         EXPECT_TRUE(pageRect.contains(rect)) << name;
-        EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
-        EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
+        // As layouts do, an explicit minimum size replaces the widget's hint.
+        const QSize hint = widget->minimumSizeHint();
+        const QSize needed(widget->minimumWidth() > 0 ? widget->minimumWidth() : hint.width(),
+                           widget->minimumHeight() > 0 ? widget->minimumHeight() : hint.height());
+        EXPECT_GE(widget->width(), needed.width()) << name;
+        EXPECT_GE(widget->height(), needed.height()) << name;
     }
 }
 
 using SheetLayout = SectionSheetFixture;
 
 // Set TARNWICK_SCREENSHOT_DIR to keep a picture of every page.
+const QString screenshotFolder = qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR");
+
+void keepPicture(QWidget &window, const QString &name)
+{
+    if (screenshotFolder.isEmpty())
+        return;
+    const auto file = QDir(screenshotFolder).filePath(name + QStringLiteral(".png"));
+    EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+}
+
 TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
 {
-    const auto screenshotFolder = qEnvironmentVariable("TARNWICK_SCREENSHOT_DIR");
     for (const auto &path : sheetNodes) {
         auto &sheet = open(path);
         host.area.setActiveSubWindow(&sheet);
@@ -61,14 +82,36 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
             expectNothingCutOff(*pages.widget(page), formClass.toStdString() + " page " + std::to_string(page));
-            if (!screenshotFolder.isEmpty()) {
-                const auto file = QDir(screenshotFolder)
-                                      .filePath(QStringLiteral("%1-%2.png").arg(formClass).arg(page + 1));
-                EXPECT_TRUE(sheet.grab().save(file)) << file.toStdString();
-            }
+            keepPicture(sheet, QStringLiteral("%1-%2").arg(formClass).arg(page + 1));
         }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
+    }
+}
+
+// The dialogs that the sheets open for a larger work and for keywords.
+TEST_F(SheetLayout, EveryDialogOfTheSheetsShowsItsControlsWhole)
+{
+    auto &citation = dynamic_cast<TMetaSection &>(*node({"Identification", "Citation"}).Data);
+    auto &largerWorks = dynamic_cast<TLargerWorksSection &>(*citation.Children.Last());
+    LargerWorkDialog largerWork(host, *largerWorks.Children.Items(0));
+    TFrmNewThesaurusTheme themeThesaurus;
+    TFrmNewThesaurusPlace placeThesaurus;
+    TFrmNewKeys keyword;
+    TFrmNewTriKeys triServiceKeyword;
+    const std::vector<std::pair<QDialog *, QString>> dialogs{
+        {&largerWork, QStringLiteral("TFrmNonMDICitation")},
+        {&themeThesaurus, QStringLiteral("TFrmNewThesaurusTheme")},
+        {&placeThesaurus, QStringLiteral("TFrmNewThesaurusPlace")},
+        {&keyword, QStringLiteral("TFrmNewKeys")},
+        {&triServiceKeyword, QStringLiteral("TFrmNewTriKeys")},
+    };
+    for (const auto &[dialog, name] : dialogs) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        expectNothingCutOff(*dialog, name.toStdString());
+        keepPicture(*dialog, name);
+        dialog->close();
     }
 }
 

@@ -23,23 +23,6 @@ QStringList gridRows(const QTableWidget &grid)
     return rows;
 }
 
-void typeIntoCell(QTableWidget &grid, int row, int column, const QString &text)
-{
-    grid.setCurrentCell(row, column);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    // Editors of cells edited before wait, hidden, for their deletion.
-    QLineEdit *editor = nullptr;
-    for (auto *candidate : grid.viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
-    }
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The cell takes the text when the event loop gets to it.
-    QCoreApplication::processEvents();
-}
-
 QStringList treeTexts(QTreeWidget &tree)
 {
     QStringList texts;

@@ -10,6 +10,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +21,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 
 namespace tarnwick::testing {
@@ -103,6 +111,82 @@ inline void chooseEntry(QComboBox &list, const QString &entry)
     for (int step = 0; step <= list.count() && list.currentText() != entry; ++step)
         QTest::keyClick(&list, Qt::Key_Down);
     ASSERT_EQ(list.currentText(), entry);
+}
+
+// Empties the edit of that name and types into it.
+inline void typeInto(QWidget &window, const char *editName, const QString &text)
+{
+    auto &edit = control<QLineEdit>(window, editName);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
+// Opens a cell's editor as F2 does.
+inline QLineEdit &openCell(QTableWidget &grid, int row, int column)
+{
+    grid.setFocus();
+    grid.setCurrentCell(row, column);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
+    if (!editor)
+        throw std::runtime_error("no editor in row " + std::to_string(row) + " column " + std::to_string(column));
+    return *editor;
+}
+
+// Enter hands the text to the grid on the next turn of the event loop.
+inline void enterCell(QLineEdit &editor)
+{
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Types into a cell's editor as a user would and leaves it with Return.
+inline void typeIntoCell(QTableWidget &grid, int row, int column, const QString &text)
+{
+    auto &editor = openCell(grid, row, column);
+    QTest::keyClicks(&editor, text);
+    enterCell(editor);
+}
+
+// Picks an entry of a cell's drop-down list with the arrow keys.
+inline void pickInCell(QTableWidget &grid, int row, int column, const QString &entry)
+{
+    auto &editor = openCell(grid, row, column);
+    QTest::keyClick(&editor, Qt::Key_Down, Qt::AltModifier);
+    auto *list = editor.findChild<QListWidget *>(QStringLiteral("PopupList"));
+    ASSERT_TRUE(list && list->isVisible());
+    // From the first entry down; the keys must choose an entry, so that the
+    // list does not stay on one it only points at.
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < list->count() && (!list->currentItem() || list->currentItem()->text() != entry); ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    enterCell(editor);
+}
+
+// Presses the button of a cell's editor, which opens the column's dialog;
+// the scripted prompts answer it.
+inline void pressCellButton(QTableWidget &grid, int row, int column)
+{
+    auto *button = openCell(grid, row, column).findChild<QToolButton *>(QStringLiteral("EditButton"));
+    ASSERT_NE(button, nullptr) << "no button in row " << row << " column " << column;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// The answer of a user who fills in a modal dialog and presses its OK.
+inline std::function<int(QDialog &)> okAfter(std::function<void(QDialog &)> fillIn)
+{
+    return [fillIn = std::move(fillIn)](QDialog &dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog)) << dialog.windowTitle().toStdString();
+        fillIn(dialog);
+        click(dialog, "BtnOk");
+        return dialog.result();
+    };
 }
 
 } // namespace tarnwick::testing

@@ -1,6 +1,5 @@
 #include "FrmCitation.h"
 
-#include "GridWithButtons.h"
 #include "LargerWorkDialog.h"
 #include "PublicationDate.h"
 #include "common/TextConversion.h"
@@ -10,6 +9,7 @@
 #include "model/MetaSection.h"
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
+#include "sheets/GridEditor.h"
 #include "sheets/OptionalMemo.h"
 
 #include <QCheckBox>
@@ -60,16 +60,19 @@ TFrmCitation::TFrmCitation(SheetHost &host)
 {
     setWindowTitle(tr("Citation"));
 
+    auto *originators = designGrid(*this, originatorGrid,
+                                   {{.Title = tr("Originator"), .Width = 175},
+                                    {.Title = tr("Type"),
+                                     .Width = 100,
+                                     .colType = ctEnum,
+                                     .PickList = {roles[0].type, roles[1].type, noRole}}},
+                                   tr("Enter Text for Originator, Pick from the List for Type"));
     addPage(tr("Originator(s)"),
-            new GridWithButtons(*this, originatorGrid, tr("Enter Text for Originator, Pick from the List for Type"),
-                                {{.Title = tr("Originator"), .Width = 175},
-                                 {.Title = tr("Type"),
-                                  .Width = 100,
-                                  .colType = ctEnum,
-                                  .PickList = {roles[0].type, roles[1].type, noRole}}},
-                                {{"BtnNewOriginator", tr("&New"), tr("To Add One More Item")},
-                                 {"BtnRemoveOriginator", tr("&Remove"), tr("To Delete An Item")},
-                                 {"BtnClearOriginators", tr("&Clear All"), tr("To Delete All Items")}}));
+            new GridEditor(*originators,
+                           {.newRow = {QStringLiteral("BtnNewOriginator"), tr("&New"), tr("To Add One More Item")},
+                            .removeRow = {QStringLiteral("BtnRemoveOriginator"), tr("&Remove"), tr("To Delete An Item")},
+                            .clearRows = {QStringLiteral("BtnClearOriginators"), tr("&Clear All"),
+                                          tr("To Delete All Items")}}));
     addPage(tr("Publication Date"), new PublicationDate(*this));
     pages().addTab(fieldsPage({{tr("Title"), designEdit(QStringLiteral("EdtTitle"))},
                                {tr("Edition"), designEdit(QStringLiteral("EdtEdition"))}}),
@@ -88,12 +91,12 @@ TFrmCitation::TFrmCitation(SheetHost &host)
     auto *otherInfo = new QWidget;
     auto *links = new QGroupBox(tr("Online Links"));
     auto *linksLayout = new QVBoxLayout(links);
-    linksLayout->addWidget(new GridWithButtons(*this, QStringLiteral("CtrlGridOnlineLink"),
-                                               tr("Enter Internet Addresses (WWW, FTP...)"),
-                                               {{.Title = tr("URL"), .Width = 243}},
-                                               {{"BtnNewOnlineLink", tr("&New"), tr("Add New URL Value")},
-                                                {"BtnRemoveOnlineLink", tr("&Remove"), tr("Delete URL Value")},
-                                                {"BtnClearLinks", tr("&Clear All"), tr("Delete All URL Values")}}));
+    auto *linkGrid = designGrid(*this, QStringLiteral("CtrlGridOnlineLink"), {{.Title = tr("URL"), .Width = 243}},
+                                tr("Enter Internet Addresses (WWW, FTP...)"));
+    linksLayout->addWidget(new GridEditor(
+        *linkGrid, {.newRow = {QStringLiteral("BtnNewOnlineLink"), tr("&New"), tr("Add New URL Value")},
+                    .removeRow = {QStringLiteral("BtnRemoveOnlineLink"), tr("&Remove"), tr("Delete URL Value")},
+                    .clearRows = {QStringLiteral("BtnClearLinks"), tr("&Clear All"), tr("Delete All URL Values")}}));
     auto *details = new OptionalMemo(*this, QStringLiteral("MemAddtlInfo"), MemoFocus::TakeWhenEnabled);
     details->noneBox().setObjectName(QStringLiteral("ChkOtherInf"));
     auto *otherLayout = new QVBoxLayout(otherInfo);
@@ -106,7 +109,6 @@ TFrmCitation::TFrmCitation(SheetHost &host)
                                {tr("Publisher"), designEdit(QStringLiteral("EdtPublisher"))}}),
                    tr("Publication Info"));
     pages().setCurrentIndex(pages().count() - 1);
-    resize(460, 420);
 }
 
 void TFrmCitation::LoadGrid(QTableWidget &grid)

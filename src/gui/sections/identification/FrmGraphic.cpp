@@ -2,7 +2,6 @@
 
 #include "controls/ControlGrid.h"
 #include "sheets/GridEditor.h"
-#include "sheets/Hint.h"
 
 namespace tarnwick {
 
@@ -16,20 +15,21 @@ TFrmGraphic::TFrmGraphic(SheetHost &host)
     : TFrmPropertiesPages(host)
 {
     setWindowTitle(tr("Browse Graphic"));
-    auto *grid = designControl<TControlGrid>(QStringLiteral("CtrlGridGraphic"));
-    grid->setColumns({
-        {.Title = tr("File Name"), .Width = 150},
-        {.Title = tr("Type"), .Width = 65, .colType = ctEnum,
-         .PickList = {QStringLiteral("CGM"), QStringLiteral("EPS"), QStringLiteral("GIF"), QStringLiteral("JPEG"),
-                      QStringLiteral("PBM"), QStringLiteral("PS"), QStringLiteral("TIFF"), QStringLiteral("XWD")}},
-        {.Title = tr("Description"), .Width = 200},
-    });
-    setHint(*grid, tr("Enter Text or Pick from the List"));
+    auto *grid = designGrid(*this, QStringLiteral("CtrlGridGraphic"),
+                            {
+                                {.Title = tr("File Name"), .Width = 150},
+                                {.Title = tr("Type"), .Width = 65, .colType = ctEnum,
+                                 .PickList = {QStringLiteral("CGM"), QStringLiteral("EPS"), QStringLiteral("GIF"),
+                                              QStringLiteral("JPEG"), QStringLiteral("PBM"), QStringLiteral("PS"),
+                                              QStringLiteral("TIFF"), QStringLiteral("XWD")}},
+                                {.Title = tr("Description"), .Width = 200},
+                            },
+                            tr("Enter Text or Pick from the List"));
     bindGridColumns(*grid, {FileName, FileType, FileDescription});
 
-    addPage(tr("General"), new GridEditor(*grid, {.newRow = QStringLiteral("BtnNewGraphic"),
-                                                  .removeRow = QStringLiteral("BtnRemoveGraphic"),
-                                                  .clearRows = QStringLiteral("BtnClearGraphics")}));
+    addPage(tr("General"),
+            new GridEditor(*grid, entryButtons(QStringLiteral("BtnNewGraphic"), QStringLiteral("BtnRemoveGraphic"),
+                                               QStringLiteral("BtnClearGraphics"))));
 }
 
 } // namespace tarnwick

@@ -59,7 +59,6 @@ TFrmKeyWords::TFrmKeyWords(SheetHost &host)
     for (const auto &kind : kinds)
         addKindPage(kind);
     pages().setCurrentIndex(pages().count() - 1);
-    resize(420, 360);
 }
 
 void TFrmKeyWords::addKindPage(const KindPage &kind)

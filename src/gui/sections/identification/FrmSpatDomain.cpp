@@ -5,6 +5,7 @@
 #include "model/MetaItem.h"
 #include "sections/identification/SpatialDomain.h"
 #include "sheets/Hint.h"
+#include "sheets/MandatoryMark.h"
 #include "sheets/ObjectSpeedButton.h"
 
 #include <QGridLayout>
@@ -79,7 +80,6 @@ TFrmSpatDomain::TFrmSpatDomain(SheetHost &host)
     addPage(tr("Bounding Coordinates"), createBoundingPage());
     addPage(tr("Bounding Polygon(s)"), createPolygonsPage());
     pages().setCurrentIndex(1);
-    resize(480, 400);
 }
 
 QWidget *TFrmSpatDomain::createBoundingPage()
@@ -91,6 +91,7 @@ QWidget *TFrmSpatDomain::createBoundingPage()
         auto *group = new QGroupBox(bound.caption);
         auto *edit = designEdit(QLatin1String(bound.edit), tr("Enter Real Number or from Right Button"));
         auto *row = new QHBoxLayout(group);
+        row->addWidget(new MandatoryMark);
         row->addWidget(edit, 1);
         auto *newValue = valueButton(*edit, QLatin1String(bound.valueType), QStyle::SP_FileDialogNewFolder,
                                      tr("New Value"));

@@ -1,11 +1,12 @@
 #include "FrmTimePeriod.h"
 
-#include "GridWithButtons.h"
 #include "common/TextConversion.h"
 #include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
+#include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
+#include "sheets/WhenChosen.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -58,23 +59,23 @@ TFrmTimePeriod::TFrmTimePeriod(SheetHost &host)
     : TFrmPropertiesPages(host)
 {
     setWindowTitle(tr("Time Period of Content"));
+    const QString dateHint = tr("Enter Values from the Button");
     // The grids load in this order: a stored range wins over a single date,
     // and a list is shown unless a range is stored as well.
-    auto *multiple = new GridWithButtons(*this, QStringLiteral("CtrlGridMultiple"),
-                                         tr("Enter Values from the Button"), dateTimeColumns(ctUnknownDate),
-                                         {{"BtnNewMult", tr("New"), tr("Add New Entry")},
-                                          {"BtnRemovemult", tr("Remove"), tr("Delete Entry")},
-                                          {"BtnClearMult", tr("Clear"), tr("Delete All Entries")}});
-    m_multiple = &multiple->grid();
-    m_single = designControl<TControlGrid>(QStringLiteral("CtrlGridSingle"));
-    m_rangeEnd = designControl<TControlGrid>(QStringLiteral("ControlGridRangeEndDate"));
-    m_rangeStart = designControl<TControlGrid>(QStringLiteral("CtrlGridRange"));
-    m_single->setColumns(dateTimeColumns(ctUnknownDate));
-    m_rangeStart->setColumns(dateTimeColumns(ctUnknownDate));
-    m_rangeEnd->setColumns(dateTimeColumns(ctPresentDate));
+    m_multiple = designGrid(*this, QStringLiteral("CtrlGridMultiple"), dateTimeColumns(ctUnknownDate), dateHint);
+    auto *multiple = new GridEditor(*m_multiple, {.newRow = {QStringLiteral("BtnNewMult"), tr("New"), tr("Add New Entry")},
+                                                 .removeRow = {QStringLiteral("BtnRemovemult"), tr("Remove"),
+                                                               tr("Delete Entry")},
+                                                 .clearRows = {QStringLiteral("BtnClearMult"), tr("Clear"),
+                                                               tr("Delete All Entries")}});
+    m_single = designGrid(*this, QStringLiteral("CtrlGridSingle"), dateTimeColumns(ctUnknownDate), dateHint);
+    m_rangeEnd = designGrid(*this, QStringLiteral("ControlGridRangeEndDate"), dateTimeColumns(ctPresentDate), dateHint);
+    m_rangeStart = designGrid(*this, QStringLiteral("CtrlGridRange"), dateTimeColumns(ctUnknownDate), dateHint);
+    // One row that never scrolls: the title row and the row of the date.
     for (auto *grid : {m_single, m_rangeStart, m_rangeEnd}) {
-        setHint(*grid, tr("Enter Values from the Button"));
-        grid->setFixedHeight(grid->horizontalHeader()->height() + grid->rowHeight(0) + 2 * grid->frameWidth());
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + grid->rowHeight(0) + 2 * grid->frameWidth());
     }
     m_rangeStart->installEventFilter(this);
     m_rangeEnd->installEventFilter(this);
@@ -87,7 +88,6 @@ TFrmTimePeriod::TFrmTimePeriod(SheetHost &host)
 
     addPage(tr("Time Period of Information"), createAlternativesPage());
     addPage(tr("Currentness Reference"), createCurrentnessPage());
-    resize(420, 380);
 }
 
 QWidget *TFrmTimePeriod::createAlternativesPage()
@@ -155,10 +155,7 @@ QWidget *TFrmTimePeriod::createCurrentnessPage()
     publication->setChecked(true);
     for (auto *button : m_currentnessButtons) {
         layout->addWidget(button);
-        connect(button, &QRadioButton::toggled, this, [this, button](bool on) {
-            if (on)
-                currentnessChosen(*button);
-        });
+        whenChosen(*button, this, [this, button] { currentnessChosen(*button); });
     }
     layout->addWidget(m_currentness);
     layout->addStretch(1);
@@ -259,8 +256,7 @@ void TFrmTimePeriod::currentnessTextChanged(const QString &text)
     // text is an "Other" reference.
     for (auto *button : m_currentnessButtons) {
         if (button == m_otherCurrentness || button->text() == text) {
-            if (!button->isChecked())
-                button->setChecked(true);
+            button->setChecked(true);
             return;
         }
     }

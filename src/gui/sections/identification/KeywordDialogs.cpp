@@ -1,6 +1,6 @@
 #include "KeywordDialogs.h"
 
-#include "controls/DialogButtons.h"
+#include "controls/DialogParts.h"
 #include "sheets/Hint.h"
 
 #include <QDialogButtonBox>

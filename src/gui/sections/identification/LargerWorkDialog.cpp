@@ -20,7 +20,9 @@ LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet);
-    resize(m_sheet->size());
+    // Outside a child-window area the sheet's frame does not tell the
+    // dialog how much room its pages need.
+    m_sheet->setMinimumSize(m_sheet->widget()->minimumSizeHint());
 
     m_sheet->setDlgObject(&largerWork);
     m_sheet->LoadControls();

@@ -25,14 +25,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The main window stays locked while the owner's sheet is open, so
-    // the dialog's own opening and closing must not touch the lock.
+    // The main window stays locked by the owner's sheet: the dialog is no
+    // sheet of the main window and never reports a node as applied.
     QMdiArea &sheetArea() override { return m_mainWindow.sheetArea(); }
-    SectionNode *currentNode() const override { return m_mainWindow.currentNode(); }
-    void setSheetOpen(bool) override {}
+    SectionNode *CurrentNode() const override { return nullptr; }
+    void sheetOpened(QMdiSubWindow &) override {}
     void markFileViewStale() override { m_mainWindow.markFileViewStale(); }
-    const TMetaDGroup &sections() const override { return m_mainWindow.sections(); }
-    void setBuildMetadataEnabled(bool) override {}
+    void sectionApplied(SectionNode &) override {}
 
     SheetHost &m_mainWindow;
     TFrmCitation *m_sheet;

@@ -4,7 +4,9 @@
 #include "controls/TimeDialog.h"
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/Hint.h"
+#include "sheets/MandatoryMark.h"
 #include "sheets/ObjectSpeedButton.h"
+#include "sheets/WhenChosen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -42,7 +44,7 @@ TObjectSpeedButton *speedButton(const char *name, QLineEdit &edit, QStyle::Stand
 
 PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
 {
-    // The blanks leave room for the mandatory mark.
+    // The blanks leave room for the mandatory mark, which stands inside.
     auto *dateGroup = new QGroupBox(tr("Date       "));
     m_date = sheet.designEdit(QStringLiteral("EdtPubDate"), tr("Pick a Date Value From Right Button"));
     m_date->setReadOnly(true);
@@ -54,11 +56,12 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     m_dateUnknown = named(new QRadioButton(tr("Unknown")), "RBtnDateUnk");
     m_dateKnown->setChecked(true);
     auto *dateLayout = new QGridLayout(dateGroup);
-    dateLayout->addWidget(m_date, 0, 0);
-    dateLayout->addWidget(newDate, 0, 1);
-    dateLayout->addWidget(removeDate, 0, 2);
-    dateLayout->addWidget(m_dateKnown, 1, 0);
-    dateLayout->addWidget(m_dateUnknown, 2, 0);
+    dateLayout->addWidget(new MandatoryMark, 0, 0);
+    dateLayout->addWidget(m_date, 0, 1);
+    dateLayout->addWidget(newDate, 0, 2);
+    dateLayout->addWidget(removeDate, 0, 3);
+    dateLayout->addWidget(m_dateKnown, 1, 1);
+    dateLayout->addWidget(m_dateUnknown, 2, 1);
 
     auto *timeGroup = new QGroupBox(tr("Time"));
     m_time = sheet.designEdit(QStringLiteral("EdtPubTime"), tr("Pick a Time Value from Right Button"));
@@ -110,22 +113,10 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
         m_time->clear();
         m_timeType->clear();
     });
-    connect(m_dateUnknown, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            dateUnknownSelected();
-    });
-    connect(m_dateKnown, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            dateKnownSelected();
-    });
-    connect(m_timeUnknown, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            timeUnknownSelected();
-    });
-    connect(m_timeKnown, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            timeKnownSelected();
-    });
+    whenChosen(*m_dateUnknown, this, [this] { dateUnknownSelected(); });
+    whenChosen(*m_dateKnown, this, [this] { dateKnownSelected(); });
+    whenChosen(*m_timeUnknown, this, [this] { timeUnknownSelected(); });
+    whenChosen(*m_timeKnown, this, [this] { timeKnownSelected(); });
     connect(m_unpublished, &QCheckBox::toggled, this, &PublicationDate::unpublishedToggled);
     connect(m_date, &QLineEdit::textChanged, this, &PublicationDate::dateTextChanged);
     connect(m_time, &QLineEdit::textChanged, this, &PublicationDate::timeTextChanged);
@@ -134,12 +125,6 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
 QString PublicationDate::dateText() const
 {
     return m_date->text();
-}
-
-void PublicationDate::select(QRadioButton &button)
-{
-    if (!button.isChecked())
-        button.setChecked(true);
 }
 
 void PublicationDate::setUnpublishedQuietly(bool unpublished)
@@ -180,7 +165,7 @@ void PublicationDate::dateUnknownSelected()
     if (m_timeUnknown->isChecked())
         m_time->setText(unknown);
     else
-        select(*m_timeUnknown);
+        m_timeUnknown->setChecked(true);
 }
 
 void PublicationDate::dateKnownSelected()
@@ -213,7 +198,7 @@ void PublicationDate::unpublishedToggled(bool unpublished)
     if (unpublished) {
         enableDateInput(false);
         enableTimeChoice(false);
-        select(*m_timeUnknown);
+        m_timeUnknown->setChecked(true);
         m_date->setText(unpublishedMaterial);
         m_time->setText(unknown);
         return;
@@ -227,7 +212,7 @@ void PublicationDate::unpublishedToggled(bool unpublished)
             dateKnownSelected();
         }
     }
-    select(*m_timeUnknown);
+    m_timeUnknown->setChecked(true);
     m_time->setText(unknown);
 }
 
@@ -238,9 +223,9 @@ void PublicationDate::dateTextChanged(const QString &text)
         enableTimeInput(false);
     } else if (text == unknown) {
         const QScopedValueRollback byRule(m_dateSelectedByRule, true);
-        select(*m_dateUnknown);
+        m_dateUnknown->setChecked(true);
     } else {
-        select(*m_dateKnown);
+        m_dateKnown->setChecked(true);
     }
 }
 
@@ -250,7 +235,7 @@ void PublicationDate::timeTextChanged(const QString &text)
     // rule sets the buttons from a loaded time.
     if (isVisible())
         return;
-    select(text == unknown ? *m_timeUnknown : *m_timeKnown);
+    (text == unknown ? m_timeUnknown : m_timeKnown)->setChecked(true);
 }
 
 } // namespace tarnwick

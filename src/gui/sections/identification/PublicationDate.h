@@ -35,8 +35,6 @@ private:
     void enableDateInput(bool enabled);
     void enableTimeInput(bool enabled);
     void enableTimeChoice(bool enabled);
-    // Selecting a button that is already selected runs nothing.
-    static void select(QRadioButton &button);
     // A change made by a rule, not by the user.
     void setUnpublishedQuietly(bool unpublished);
     QString dateText() const;

@@ -1,11 +1,13 @@
 #include "SheetOnElement.h"
 
 #include "controls/ControlGrid.h"
-#include "model/MetaItem.h"
+#include "controls/GuiTestSupport.h"
+#include "sections/dataquality/SourceInformation.h"
 #include "sections/identification/Citation.h"
 #include "sections/identification/FrmCitation.h"
 #include "sections/identification/LargerWorkDialog.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -13,24 +15,22 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <gmock/gmock.h>
+
 namespace tarnwick::testing {
 namespace {
 
-class CitationSheet : public ::testing::Test {
+using ::testing::HasSubstr;
+
+enum Page { OriginatorPage = 0, PublicationDatePage = 1, OtherInfoPage = 5, LargerWorkPage = 7 };
+
+class CitationSheet : public SheetOnElement<TIDCitationInfoDlg> {
 protected:
-    TestSheetHost host;
-    ScriptedPrompts prompts;
-    TIDCitationInfoDlg citation;
+    TFrmIDCitation &open() { return SheetOnElement::open<TFrmIDCitation>(); }
 
-    TFrmIDCitation &open() { return openSheet<TFrmIDCitation>(host, citation); }
+    TMetaSection &originators() { return bound<TMetaSection>("CtrlGridOriginator"); }
 
-    TMetaSection &originators() { return dynamic_cast<TMetaSection &>(*citation.FindByName("CtrlGridOriginator")); }
-    std::string value(const char *controlName) { return dynamic_cast<TMetaItem &>(*citation.FindByName(controlName)).Value; }
-
-    void addOriginator(const std::string &value)
-    {
-        dynamic_cast<TMetaItem &>(*originators().AddRecord()).Value = value;
-    }
+    void addOriginator(const std::string &value) { dynamic_cast<TMetaItem &>(*originators().AddRecord()).Value = value; }
 
     std::vector<std::string> originatorValues()
     {
@@ -40,6 +40,11 @@ protected:
         return values;
     }
 };
+
+void showPage(TFrmPropertiesPages &sheet, Page page)
+{
+    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
+}
 
 QStringList rowsOf(const TControlGrid &grid)
 {
@@ -67,165 +72,324 @@ TEST_F(CitationSheet, OpensOnPublicationInfoWithTheDesignedPages)
 
 TEST_F(CitationSheet, OriginatorRolesAreSuffixesOfTheName)
 {
-    // Only the first suffix found is the role, and "(ed.)" is looked for first.
-    for (const auto *stored : {"Smith, J.(ed.)", "A (ed.) (comp.)", "Jones(comp.)", "Plain"})
-        addOriginator(stored);
-    auto &sheet = open();
-    EXPECT_EQ(rowsOf(control<TControlGrid>(sheet, "CtrlGridOriginator")),
-              (QStringList{"Smith, J.|Editor", "A  (comp.)|Editor", "Jones|Compiler", "Plain|None", "|"}));
+    struct Case {
+        const char *stored;
+        QString row;
+        const char *saved;
+    };
+    // Only the first suffix found is the role, "(ed.)" is looked for first,
+    // and the suffixes are matched case-sensitively. Saving appends the role
+    // to what the row shows.
+    const std::vector<Case> cases{
+        {"Smith, J.(ed.)", "Smith, J.|Editor", "Smith, J.(ed.)"},
+        {"A (ed.) (comp.)", "A  (comp.)|Editor", "A  (comp.)(ed.)"},
+        {"Jones(comp.)", "Jones|Compiler", "Jones(comp.)"},
+        {"B(comp.)(ed.)", "B(comp.)|Editor", "B(comp.)(ed.)"},
+        {"Survey (Ed.)", "Survey (Ed.)|None", "Survey (Ed.)"},
+        {"Plain", "Plain|None", "Plain"},
+    };
+    std::vector<std::string> saved;
+    QStringList rows;
+    for (const auto &c : cases) {
+        addOriginator(c.stored);
+        rows.append(c.row);
+        saved.emplace_back(c.saved);
+    }
+    rows.append(QStringLiteral("|"));
 
+    auto &sheet = open();
+    EXPECT_EQ(rowsOf(control<TControlGrid>(sheet, "CtrlGridOriginator")), rows);
     click(sheet, "BtnApply");
-    EXPECT_EQ(originatorValues(),
-              (std::vector<std::string>{"Smith, J.(ed.)", "A (ed.) (comp.)", "Jones(comp.)", "Plain"}));
+    EXPECT_EQ(originatorValues(), saved);
 }
 
 TEST_F(CitationSheet, TypedOriginatorsGetTheirRoleAndBlankRowsAreDropped)
 {
     auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(0);
+    showPage(sheet, OriginatorPage);
     auto &grid = control<TControlGrid>(sheet, "CtrlGridOriginator");
     typeIntoCell(grid, 0, 0, QStringLiteral("Jones"));
     grid.setCellText(0, 1, QStringLiteral("Compiler"));
     click(sheet, "BtnNewOriginator");
     click(sheet, "BtnNewOriginator");
     grid.setCellText(2, 1, QStringLiteral("Editor"));
-    ASSERT_EQ(grid.rowCount(), 3);
+    click(sheet, "BtnNewOriginator");
+    typeIntoCell(grid, 3, 0, QStringLiteral("Lee"));
+    grid.setCellText(3, 1, QStringLiteral("None"));
+    ASSERT_EQ(grid.rowCount(), 4);
 
     click(sheet, "BtnApply");
-    // A role without a name leaves only the suffix.
-    EXPECT_EQ(originatorValues(), (std::vector<std::string>{"Jones(comp.)", "(ed.)"}));
-    EXPECT_NE(projectText(citation).find("Originator: Jones(comp.)\r\n"), std::string::npos);
+    // A role without a name leaves only the suffix; the blank row is gone.
+    EXPECT_EQ(originatorValues(), (std::vector<std::string>{"Jones(comp.)", "(ed.)", "Lee"}));
+    EXPECT_THAT(projectText(), HasSubstr("\t\tOriginator: Jones(comp.)\r\n\t\tOriginator: (ed.)\r\n\t\tOriginator: Lee\r\n"));
 
     click(sheet, "BtnClearOriginators");
     click(sheet, "BtnApply");
     EXPECT_TRUE(originatorValues().empty());
+    // Without an originator the citation is incomplete, so no build writes it.
+    section.UpdateFillState();
+    EXPECT_NE(section.FillState, fsComplete);
 }
 
-TEST_F(CitationSheet, UnknownDateMakesTheTimeUnknownUntilTheUserKnowsIt)
+// What the publication date page shows.
+struct DateState {
+    QString date;
+    QString time;
+    bool dateInput;  // the date field and its buttons
+    bool timeChoice; // the time's "Known" and "Unknown"
+    bool timeInput;  // the time field and its buttons
+    bool unpublished;
+
+    bool operator==(const DateState &) const = default;
+};
+
+void PrintTo(const DateState &state, std::ostream *out)
 {
-    auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(1);
-    auto &date = control<QLineEdit>(sheet, "EdtPubDate");
-    auto &time = control<QLineEdit>(sheet, "EdtPubTime");
-    auto &timeKnown = control<QRadioButton>(sheet, "RBtnTimeKnown");
-
-    click(sheet, "RBtnDateUnk");
-    EXPECT_EQ(date.text(), QStringLiteral("Unknown"));
-    EXPECT_EQ(time.text(), QStringLiteral("Unknown"));
-    EXPECT_FALSE(date.isEnabled());
-    EXPECT_FALSE(timeKnown.isEnabled());
-    EXPECT_FALSE(control<QWidget>(sheet, "BtnNewDate").isEnabled());
-
-    click(sheet, "RBtnDateKnown");
-    EXPECT_EQ(date.text(), QString());
-    EXPECT_TRUE(date.isEnabled());
-    EXPECT_EQ(time.text(), QStringLiteral("Unknown"));
-    EXPECT_FALSE(time.isEnabled());
-
-    click(sheet, "RBtnTimeKnown");
-    EXPECT_EQ(time.text(), QString());
-    EXPECT_TRUE(time.isEnabled());
-    EXPECT_TRUE(control<QWidget>(sheet, "BtnNewTime").isEnabled());
+    *out << "date \"" << state.date.toStdString() << "\" time \"" << state.time.toStdString() << "\" dateInput "
+         << state.dateInput << " timeChoice " << state.timeChoice << " timeInput " << state.timeInput
+         << " unpublished " << state.unpublished;
 }
 
-TEST_F(CitationSheet, DateAndTimeComeFromTheirDialogs)
+DateState shownDate(QWidget &sheet)
 {
-    auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(1);
-    prompts.runDialog = [](QDialog &dialog) {
-        if (auto *year = dialog.findChild<QSpinBox *>(QStringLiteral("SpinYear"))) {
-            year->setValue(1997);
-            control<QComboBox>(dialog, "CmbMonth").setCurrentIndex(2);
-            control<QCheckBox>(dialog, "ChkDay").setChecked(false);
-        } else {
-            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Time"));
-            typeInto(dialog, "EdtTime", QStringLiteral("12300000"));
-            click(dialog, "RBtnUniversal");
-        }
-        dialog.accept();
-        return dialog.result();
+    return {control<QLineEdit>(sheet, "EdtPubDate").text(),
+            control<QLineEdit>(sheet, "EdtPubTime").text(),
+            control<QLineEdit>(sheet, "EdtPubDate").isEnabled() && control<QWidget>(sheet, "BtnNewDate").isEnabled()
+                && control<QWidget>(sheet, "BtnRemoveDate").isEnabled(),
+            control<QWidget>(sheet, "RBtnTimeKnown").isEnabled() && control<QWidget>(sheet, "RBtnTimeUnk").isEnabled(),
+            control<QLineEdit>(sheet, "EdtPubTime").isEnabled() && control<QWidget>(sheet, "BtnNewTime").isEnabled()
+                && control<QWidget>(sheet, "BtnRemoveTime").isEnabled(),
+            control<QCheckBox>(sheet, "ChkUnpublished").isChecked()};
+}
+
+// Answers the date dialog with March 1997 and the time dialog with half past
+// twelve universal time.
+int answerDateOrTime(QDialog &dialog)
+{
+    showActive(dialog);
+    if (auto *calendar = dialog.findChild<QCalendarWidget *>(QStringLiteral("Calendar"))) {
+        calendar->setSelectedDate(QDate(1997, 3, 14));
+        click(dialog, "ChkDay");
+    } else {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New Time"));
+        tarnwick::typeInto(control<QLineEdit>(dialog, "EdtTime"), QStringLiteral("12300000"));
+        click(dialog, "RBtnUniversal");
+    }
+    dialog.accept();
+    return dialog.result();
+}
+
+TEST_F(CitationSheet, PublicationDateAndTimeFollowTheirButtons)
+{
+    const QString unknown = QStringLiteral("Unknown");
+    const QString unpublished = QStringLiteral("Unpublished material");
+    struct Case {
+        std::vector<const char *> clicks;
+        DateState shown;
     };
+    const std::vector<Case> cases{
+        // The date and the time come from their dialogs and are cleared by their buttons.
+        {{"BtnNewDate"}, {"19970300", "", true, true, true, false}},
+        {{"BtnNewDate", "BtnRemoveDate"}, {"", "", true, true, true, false}},
+        {{"BtnNewTime"}, {"", "12300000Z", true, true, true, false}},
+        {{"BtnNewTime", "BtnRemoveTime"}, {"", "", true, true, true, false}},
+        // An unknown date makes the time unknown and takes the time's choice away.
+        {{"RBtnDateUnk"}, {unknown, unknown, false, false, false, false}},
+        // A known date again leaves the time unknown until the user knows it.
+        {{"RBtnDateUnk", "RBtnDateKnown"}, {"", unknown, true, true, false, false}},
+        {{"RBtnDateUnk", "RBtnDateKnown", "RBtnTimeKnown"}, {"", "", true, true, true, false}},
+        {{"BtnNewDate", "RBtnTimeUnk"}, {"19970300", unknown, true, true, false, false}},
+        {{"BtnNewDate", "RBtnTimeUnk", "RBtnTimeKnown"}, {"19970300", "", true, true, true, false}},
+        // Unpublished material has no date and an unknown time.
+        {{"ChkUnpublished"}, {unpublished, unknown, false, false, false, true}},
+        {{"BtnNewDate", "ChkUnpublished", "ChkUnpublished"}, {"", unknown, true, true, false, false}},
+        {{"RBtnDateUnk", "ChkUnpublished", "ChkUnpublished"}, {unknown, unknown, false, false, false, false}},
+        // Choosing an unknown date ends unpublished material.
+        {{"ChkUnpublished", "RBtnDateUnk"}, {unknown, unknown, false, false, false, false}},
+        {{"ChkUnpublished", "RBtnDateUnk", "RBtnDateKnown"}, {"", unknown, true, true, false, false}},
+    };
+    prompts.dialogAnswer = answerDateOrTime;
+    for (const auto &[clicks, shown] : cases) {
+        auto &sheet = open();
+        showPage(sheet, PublicationDatePage);
+        std::string steps;
+        for (const char *button : clicks) {
+            click(sheet, button);
+            steps += std::string(button) + " ";
+        }
+        EXPECT_EQ(shownDate(sheet), shown) << steps;
+        click(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+}
+
+TEST_F(CitationSheet, StoredPublicationDatesOpenWithTheirButtons)
+{
+    const QString unknown = QStringLiteral("Unknown");
+    const QString unpublished = QStringLiteral("Unpublished material");
+    struct Case {
+        const char *date;
+        const char *time;
+        const char *dateButton;
+        const char *timeButton;
+        DateState shown;
+    };
+    const std::vector<Case> cases{
+        {"19970300", "", "RBtnDateKnown", "RBtnTimeKnown", {"19970300", "", true, true, true, false}},
+        {"19970300", "1200", "RBtnDateKnown", "RBtnTimeKnown", {"19970300", "1200", true, true, true, false}},
+        {"19970300", "Unknown", "RBtnDateKnown", "RBtnTimeUnk", {"19970300", unknown, true, true, false, false}},
+        {"Unknown", "Unknown", "RBtnDateUnk", "RBtnTimeUnk", {unknown, unknown, false, false, false, false}},
+        {"Unpublished material", "Unknown", "RBtnDateKnown", "RBtnTimeUnk",
+         {unpublished, unknown, false, false, false, true}},
+        // A date in no form of the standard is shown as it was read.
+        {"spring 1997", "", "RBtnDateKnown", "RBtnTimeKnown", {"spring 1997", "", true, true, true, false}},
+    };
+    for (const auto &c : cases) {
+        bound("EdtPubDate").Value = c.date;
+        bound("EdtPubTime").Value = c.time;
+        auto &sheet = open();
+        EXPECT_EQ(shownDate(sheet), c.shown) << c.date << " / " << c.time;
+        EXPECT_TRUE(control<QRadioButton>(sheet, c.dateButton).isChecked()) << c.date;
+        EXPECT_TRUE(control<QRadioButton>(sheet, c.timeButton).isChecked()) << c.time;
+        // Saving unchanged keeps what was read.
+        ok(sheet);
+        EXPECT_EQ(bound("EdtPubDate").Value, c.date);
+        EXPECT_EQ(bound("EdtPubTime").Value, c.time);
+    }
+}
+
+TEST_F(CitationSheet, DateAndTimeFromTheDialogsAreStoredButTheKindOfTimeIsNot)
+{
+    prompts.dialogAnswer = answerDateOrTime;
+    auto &sheet = open();
+    showPage(sheet, PublicationDatePage);
     click(sheet, "BtnNewDate");
     click(sheet, "BtnNewTime");
-    EXPECT_EQ(control<QLineEdit>(sheet, "EdtPubDate").text(), QStringLiteral("19970300"));
     EXPECT_EQ(control<QLineEdit>(sheet, "EdtPubTimeType").text(),
               QStringLiteral("Universal Time (Greenwich Mean Time)"));
-    click(sheet, "BtnApply");
-    EXPECT_EQ(value("EdtPubDate"), "19970300");
-    EXPECT_FALSE(value("EdtPubTime").empty());
-
-    click(sheet, "BtnRemoveTime");
-    EXPECT_EQ(control<QLineEdit>(sheet, "EdtPubTime").text(), QString());
-    EXPECT_EQ(control<QLineEdit>(sheet, "EdtPubTimeType").text(), QString());
+    ok(sheet);
+    EXPECT_EQ(bound("EdtPubDate").Value, "19970300");
+    EXPECT_EQ(bound("EdtPubTime").Value, "12300000Z");
+    EXPECT_EQ(control<QLineEdit>(open(), "EdtPubTimeType").text(), QString());
 }
 
-TEST_F(CitationSheet, UnpublishedMaterialIsStoredAndShownAgain)
+TEST_F(CitationSheet, UnpublishedMaterialIsWrittenWithAnUnknownTime)
 {
     auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(1);
+    showPage(sheet, PublicationDatePage);
     click(sheet, "ChkUnpublished");
-    click(sheet, "BtnOk");
-    EXPECT_EQ(value("EdtPubDate"), "Unpublished material");
-    EXPECT_EQ(value("EdtPubTime"), "Unknown");
-    deleteClosedSheets();
-
-    auto &reopened = open();
-    EXPECT_TRUE(control<QCheckBox>(reopened, "ChkUnpublished").isChecked());
-    EXPECT_FALSE(control<QRadioButton>(reopened, "RBtnTimeKnown").isEnabled());
-
-    control<QTabWidget>(reopened, "PageControl1").setCurrentIndex(1);
-    click(reopened, "ChkUnpublished");
-    EXPECT_EQ(control<QLineEdit>(reopened, "EdtPubDate").text(), QString());
-    EXPECT_EQ(control<QLineEdit>(reopened, "EdtPubTime").text(), QStringLiteral("Unknown"));
-    EXPECT_TRUE(control<QRadioButton>(reopened, "RBtnTimeKnown").isEnabled());
-}
-
-TEST_F(CitationSheet, UnknownDateLoadsWithTheUnknownButtons)
-{
-    dynamic_cast<TMetaItem &>(*citation.FindByName("EdtPubDate")).Value = "Unknown";
-    dynamic_cast<TMetaItem &>(*citation.FindByName("EdtPubTime")).Value = "Unknown";
-    auto &sheet = open();
-    EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnDateUnk").isChecked());
-    EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnTimeUnk").isChecked());
-    EXPECT_FALSE(control<QCheckBox>(sheet, "ChkUnpublished").isChecked());
+    ok(sheet);
+    EXPECT_THAT(projectText(), HasSubstr("\t\tPublication_Date: Unpublished material\r\n"
+                                         "\t\tPublication_Time: Unknown\r\n"));
+    EXPECT_TRUE(control<QCheckBox>(open(), "ChkUnpublished").isChecked());
 }
 
 TEST_F(CitationSheet, OtherDetailsNoneBoxFollowsTheMemo)
 {
-    dynamic_cast<TMetaMemoItem &>(*citation.FindByName("MemAddtlInfo")).Lines = {"Scale 1:24000"};
+    bound<TMetaMemoItem>("MemAddtlInfo").Lines = {"Scale 1:24000"};
     auto &sheet = open();
     auto &none = control<QCheckBox>(sheet, "ChkOtherInf");
     EXPECT_FALSE(none.isChecked());
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(5);
+    EXPECT_TRUE(control<QPlainTextEdit>(sheet, "MemAddtlInfo").isEnabled());
+    showPage(sheet, OtherInfoPage);
     click(sheet, "ChkOtherInf");
-    click(sheet, "BtnApply");
-    EXPECT_TRUE(dynamic_cast<TMetaMemoItem &>(*citation.FindByName("MemAddtlInfo")).Lines.empty());
+    EXPECT_FALSE(control<QPlainTextEdit>(sheet, "MemAddtlInfo").isEnabled());
+    ok(sheet);
+    EXPECT_TRUE(bound<TMetaMemoItem>("MemAddtlInfo").Lines.empty());
+    EXPECT_THAT(projectText(), ::testing::Not(HasSubstr("Other_Citation_Details")));
 }
 
-TEST_F(CitationSheet, LargerWorkIsEditedModallyAndKeepsTheMainWindowLocked)
+TEST_F(CitationSheet, OnlineLinksAreOneLineEachAndBlankRowsAreDropped)
 {
     auto &sheet = open();
-    // Whatever node was pressed since, the button edits this sheet's citation.
-    host.current = nullptr;
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(7);
+    showPage(sheet, OtherInfoPage);
+    auto &links = control<TControlGrid>(sheet, "CtrlGridOnlineLink");
+    typeIntoCell(links, 0, 0, QStringLiteral("http://example.org/a"));
+    click(sheet, "BtnNewOnlineLink");
+    click(sheet, "BtnNewOnlineLink");
+    typeIntoCell(links, 2, 0, QStringLiteral("ftp://example.org/b"));
+    ok(sheet);
+    EXPECT_THAT(projectText(), HasSubstr("\t\tOnline_Linkage: http://example.org/a\r\n"
+                                         "\t\tOnline_Linkage: ftp://example.org/b\r\n"));
+    EXPECT_EQ(control<TControlGrid>(open(), "CtrlGridOnlineLink").rowCount(), 3);
+}
+
+TEST_F(CitationSheet, APartialSeriesLeavesTheCitationCompleteButIsNotBuilt)
+{
+    addOriginator("Survey");
+    bound("EdtPubDate").Value = "1997";
+    auto &sheet = open();
+    typeInto(sheet, "EdtTitle", QStringLiteral("Roads"));
+    typeInto(sheet, "EdtSeriesName", QStringLiteral("Open-File Report"));
+    ok(sheet);
+    EXPECT_EQ(section.FillState, fsComplete);
+    EXPECT_THAT(projectText(), HasSubstr("\t\tSeries_Information:\r\n\t\t\tSeries_Name: Open-File Report\r\n"));
+    EXPECT_THAT(metadataText(), ::testing::Not(HasSubstr("Series")));
+}
+
+// The larger work of the citation whose sheet is open, whatever node the
+// user pressed last: a sheet of a data set citation or of a lineage source.
+template <class Citation>
+void expectLargerWorkOfItsOwnCitation()
+{
+    TMetaDGroup sections;
+    auto &citation = sections.Add<Citation>();
+    auto &other = sections.Add<TIDCitationInfoDlg>();
+    TestSheetHost host{sections};
+    ScriptedPrompts prompts;
+    InstalledOpener installed{host};
+    citation.Edit();
+    auto *sheet = installed.opener.openedSheet();
+    ASSERT_NE(sheet, nullptr);
+    control<QTabWidget>(*sheet, "PageControl1").setCurrentIndex(LargerWorkPage);
+
     QString caption;
-    prompts.runDialog = [&caption](QDialog &dialog) {
+    prompts.dialogAnswer = [&caption](QDialog &dialog) {
         caption = dialog.windowTitle();
+        showActive(dialog);
         auto &largerWork = dynamic_cast<LargerWorkDialog &>(dialog).sheet();
         typeInto(largerWork, "EdtTitle", QStringLiteral("State Atlas"));
         typeIntoCell(control<TControlGrid>(largerWork, "CtrlGridOriginator"), 0, 0, QStringLiteral("Survey"));
         click(largerWork, "BtnOk");
         return dialog.result();
     };
-    click(sheet, "BitBtn1");
+    click(*sheet, "BitBtn1");
     EXPECT_EQ(caption, QStringLiteral("Citation"));
-    EXPECT_TRUE(host.sheetOpen);
+    // Closing the dialog leaves the main window held by the citation's sheet.
+    EXPECT_TRUE(host.sheetOpen());
 
-    const auto text = projectText(citation);
-    EXPECT_NE(text.find("\tLarger_Work_Citation:\r\n\t\tCitation_Information:\r\n\t\t\tOriginator: Survey\r\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\t\t\tTitle: State Atlas\r\n"), std::string::npos) << text;
+    auto written = [](TMetaDObject &section) {
+        StringTextWriter file;
+        section.UpdateFillState();
+        section.WriteProject(file, 0);
+        return file.text();
+    };
+    EXPECT_THAT(written(citation), HasSubstr("\t\tLarger_Work_Citation:\r\n\t\t\tCitation_Information:\r\n"
+                                             "\t\t\t\tOriginator: Survey\r\n\t\t\t\tTitle: State Atlas\r\n"));
+    EXPECT_THAT(written(other), ::testing::Not(HasSubstr("State Atlas")));
+    delete sheet;
+}
+
+TEST(LargerWork, IsEditedModallyForTheSheetsOwnCitation)
+{
+    expectLargerWorkOfItsOwnCitation<TIDCitationInfoDlg>();
+    expectLargerWorkOfItsOwnCitation<TDataQualitySourceCitationDlgSection>();
+}
+
+TEST(LargerWork, CancelLeavesTheLargerWorkUnchanged)
+{
+    TMetaDGroup sections;
+    auto &citation = sections.Add<TIDCitationInfoDlg>();
+    TestSheetHost host{sections};
+    ScriptedPrompts prompts;
+    auto &largerWork = *dynamic_cast<TMetaSection &>(*citation.Children.Last()).Children.Last();
+    LargerWorkDialog dialog(host, largerWork);
+    showActive(dialog);
+    typeInto(dialog.sheet(), "EdtTitle", QStringLiteral("State Atlas"));
+    click(dialog.sheet(), "BtnCancel");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dynamic_cast<TMetaItem &>(*largerWork.FindByName("EdtTitle")).Value, "");
+    EXPECT_EQ(host.fileViewStaleMarks, 0);
 }
 
 } // namespace

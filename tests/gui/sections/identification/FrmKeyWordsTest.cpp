@@ -1,5 +1,6 @@
 #include "SheetOnElement.h"
 
+#include "model/MetaTextReader.h"
 #include "sections/identification/FrmKeyWords.h"
 #include "sections/identification/KeywordDialogs.h"
 #include "sections/identification/Keywords.h"
@@ -8,45 +9,60 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
+
 namespace tarnwick::testing {
 namespace {
 
-class KeywordsSheet : public ::testing::Test {
-protected:
-    TestSheetHost host;
-    ScriptedPrompts prompts;
-    TKeywordsDlg keywords;
-    QStringList dialogsShown;
+using ::testing::HasSubstr;
 
-    TFrmKeyWords &open() { return openSheet<TFrmKeyWords>(host, keywords); }
+enum Page { ThemePage = 0, PlacePage = 1, TemporalPage = 3 };
+
+class KeywordsSheet : public SheetOnElement<TKeywordsDlg> {
+protected:
+    TFrmKeyWords &open() { return SheetOnElement::open<TFrmKeyWords>(); }
 
     // Answers each thesaurus or keyword dialog with the next entry: a
     // thesaurus dialog chooses "Other" and types it, a keyword dialog types
     // it, the Tri-Service dialog picks it from its list.
     void answer(QStringList entries)
     {
-        prompts.runDialog = [this, entries](QDialog &dialog) mutable {
+        prompts.dialogAnswer = okAfter([this, entries](QDialog &dialog) mutable {
             dialogsShown.append(dialog.windowTitle());
             const QString entry = entries.takeFirst();
             if (auto *list = dialog.findChild<QListWidget *>(QStringLiteral("LstKeys"))) {
                 const auto found = list->findItems(entry, Qt::MatchExactly);
-                EXPECT_FALSE(found.isEmpty());
+                ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+                list->scrollToItem(found.first());
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-            } else {
-                if (auto *other = dialog.findChild<QAbstractButton *>(QStringLiteral("RadioButton2")))
-                    QTest::mouseClick(other, Qt::LeftButton);
-                typeInto(dialog, "Edit1", entry);
+                return;
             }
-            dialog.accept();
-            return dialog.result();
-        };
+            if (dialog.findChild<QAbstractButton *>(QStringLiteral("RadioButton2")))
+                click(dialog, "RadioButton2");
+            typeInto(dialog, "Edit1", entry);
+        });
     }
+
+    QStringList dialogsShown;
 };
 
-TEST_F(KeywordsSheet, ThesauriWithKeywordsAreWrittenUnderOneKindLine)
+void showPage(TFrmPropertiesPages &sheet, Page page)
+{
+    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
+}
+
+TEST_F(KeywordsSheet, OpensOnTheTemporalPage)
+{
+    auto &pages = control<QTabWidget>(open(), "PageControl1");
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Temporal"));
+    for (const char *button : {"BtnKeywordsTheme", "BtnKeywordsPlace", "BtnKeywordsStratum", "BtnKeywordsTemporal"})
+        EXPECT_FALSE(control<QWidget>(pages, button).isEnabled()) << button;
+}
+
+TEST_F(KeywordsSheet, EachThesaurusIsWrittenBelowAKindLineOfItsOwn)
 {
     auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(0);
+    showPage(sheet, ThemePage);
     answer({"None", "Soils", "Geology", "Local terms", "Wetlands"});
     click(sheet, "BtnNewThemeThesaurus");
     click(sheet, "BtnKeywordsTheme");
@@ -55,38 +71,93 @@ TEST_F(KeywordsSheet, ThesauriWithKeywordsAreWrittenUnderOneKindLine)
     click(sheet, "BtnKeywordsTheme");
     EXPECT_EQ(dialogsShown, (QStringList{"New Theme Keyword Thesaurus", "New Keyword", "New Keyword",
                                          "New Theme Keyword Thesaurus", "New Keyword"}));
-    click(sheet, "BtnApply");
-    EXPECT_EQ(projectText(keywords), "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
-                                     "\t\tTheme_Keyword: Soils\r\n\t\tTheme_Keyword: Geology\r\n"
-                                     "\t\tTheme_Keyword_Thesaurus: Local terms\r\n\t\tTheme_Keyword: Wetlands\r\n");
-    EXPECT_EQ(keywords.FillState, fsComplete);
+    ok(sheet);
+    // The standard repeats the kind line per thesaurus.
+    const std::string written = "\tKeywords:\r\n"
+                                "\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: None\r\n"
+                                "\t\t\tTheme_Keyword: Soils\r\n\t\t\tTheme_Keyword: Geology\r\n"
+                                "\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: Local terms\r\n"
+                                "\t\t\tTheme_Keyword: Wetlands\r\n";
+    EXPECT_EQ(projectText(), written);
+    EXPECT_EQ(section.FillState, fsComplete);
+
+    // Read back, the two thesauri show as two nodes with their keywords.
+    TMetaDGroup read;
+    read.Add<TKeywordsDlg>();
+    ReadMetadataText(read, written);
+    read.Items(0)->Edit();
+    auto &tree = control<QTreeWidget>(*installed.opener.openedSheet(), "trVTheme");
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral("Local terms"));
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), QStringLiteral("Wetlands"));
 }
 
 TEST_F(KeywordsSheet, TheTriServiceThesaurusOffersItsKeywordList)
 {
-    auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(0);
-    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
-    for (const auto *name : {"Tri - Service Spatial Data Standard", "Tri- Service Spatial Data Standard"}) {
-        new QTreeWidgetItem(&tree, {QString::fromLatin1(name)});
-        tree.setCurrentItem(tree.topLevelItem(tree.topLevelItemCount() - 1));
-        answer({"Soils"});
+    struct Case {
+        const char *thesaurus;
+        QString dialog;
+    };
+    // The list's group caption spells the name differently; only the
+    // thesaurus dialog's spelling offers the list.
+    for (const auto &c : {Case{"Tri - Service Spatial Data Standard", "New Keywords"},
+                          Case{"Tri- Service Spatial Data Standard", "New Keyword"},
+                          Case{"None", "New Keyword"}}) {
+        dialogsShown.clear();
+        auto &sheet = open();
+        showPage(sheet, ThemePage);
+        answer({c.thesaurus, "Soils"});
+        click(sheet, "BtnNewThemeThesaurus");
         click(sheet, "BtnKeywordsTheme");
+        EXPECT_EQ(dialogsShown.value(1), c.dialog) << c.thesaurus;
+        auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+        ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1) << c.thesaurus;
+        EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), QStringLiteral("Soils"));
+        click(sheet, "BtnCancel");
+        deleteClosedSheets();
     }
-    EXPECT_EQ(dialogsShown, (QStringList{"New Keywords", "New Keyword"}));
-    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(0), QStringLiteral("Soils"));
 }
 
 TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsIsDroppedOnApply)
 {
     auto &sheet = open();
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(1);
+    showPage(sheet, PlacePage);
     answer({"Gazetteer"});
     click(sheet, "Button1");
     EXPECT_TRUE(control<QWidget>(sheet, "BtnKeywordsPlace").isEnabled());
     click(sheet, "BtnApply");
     EXPECT_EQ(control<QTreeWidget>(sheet, "trVPlace").topLevelItemCount(), 0);
-    EXPECT_EQ(projectText(keywords).find("Place"), std::string::npos) << projectText(keywords);
+    EXPECT_EQ(projectText(), "\tKeywords:\r\n");
+    // The place kind is optional: the section waits for its theme only.
+    EXPECT_EQ(section.FillState, fsEmpty);
+}
+
+TEST_F(KeywordsSheet, AThemeThesaurusWithoutKeywordsLeavesTheKeywordsIncomplete)
+{
+    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
+                               "\t\tTheme_Keyword: Soils\r\n");
+    auto &sheet = open();
+    showPage(sheet, ThemePage);
+    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+    click(sheet, "BtnRemoveTheme");
+    ok(sheet);
+    EXPECT_EQ(projectText(), "\tKeywords:\r\n");
+    EXPECT_NE(section.FillState, fsComplete);
+}
+
+TEST_F(KeywordsSheet, AThesaurusWithoutNameShowsItsTagButStaysEmpty)
+{
+    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus:\r\n"
+                               "\t\tTheme_Keyword: Soils\r\n");
+    auto &sheet = open();
+    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("Theme_Keyword_Thesaurus"));
+    ok(sheet);
+    EXPECT_EQ(projectText(), "\tKeywords:\r\n\t\tTheme:\r\n\t\t\tTheme_Keyword: Soils\r\n");
+    EXPECT_NE(section.FillState, fsComplete);
 }
 
 TEST_F(KeywordsSheet, RemoveAndClearDisableNewKeyword)
@@ -96,27 +167,71 @@ TEST_F(KeywordsSheet, RemoveAndClearDisableNewKeyword)
     click(sheet, "Button8");
     click(sheet, "BtnKeywordsTemporal");
     auto &tree = control<QTreeWidget>(sheet, "trVTemp");
+    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
     tree.setCurrentItem(tree.topLevelItem(0)->child(0));
     EXPECT_FALSE(control<QWidget>(sheet, "BtnKeywordsTemporal").isEnabled());
     tree.setCurrentItem(tree.topLevelItem(0));
+    EXPECT_TRUE(control<QWidget>(sheet, "BtnKeywordsTemporal").isEnabled());
     click(sheet, "Button11");
     EXPECT_EQ(tree.topLevelItemCount(), 0);
     EXPECT_FALSE(control<QWidget>(sheet, "BtnKeywordsTemporal").isEnabled());
+
+    // After "Clear", a new thesaurus works as before.
+    answer({"Era", "Era 2"});
+    click(sheet, "Button8");
+    click(sheet, "Button8");
+    click(sheet, "Button12");
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_FALSE(control<QWidget>(sheet, "BtnKeywordsTemporal").isEnabled());
+    answer({"Era 3"});
+    click(sheet, "Button8");
+    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_TRUE(control<QWidget>(sheet, "Button11").isEnabled());
+}
+
+TEST(KeywordDialogs, ThesaurusNamesComeFromTheirButtons)
+{
+    struct Case {
+        const char *button;
+        QString name;
+        bool typed;
+    };
+    for (const auto &c : {Case{"RadioButton1", "None", false},
+                          Case{"RadioButton3", "Geographic Names Information System", false},
+                          Case{"RadioButton2", "", true}}) {
+        TFrmNewThesaurusPlace thesaurus;
+        thesaurus.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&thesaurus));
+        click(thesaurus, "RadioButton2");
+        click(thesaurus, c.button);
+        EXPECT_EQ(thesaurus.thesaurusName(), c.name) << c.button;
+        EXPECT_EQ(control<QLineEdit>(thesaurus, "Edit1").isEnabled(), c.typed) << c.button;
+    }
 }
 
 TEST(KeywordDialogs, EmptyInputClosesAsCancel)
 {
-    TFrmNewThesaurusPlace thesaurus;
+    TFrmNewThesaurusStratum thesaurus;
     thesaurus.show();
-    EXPECT_EQ(control<QLineEdit>(thesaurus, "Edit1").text(), QStringLiteral("None"));
-    click(thesaurus, "RadioButton3");
-    EXPECT_EQ(thesaurus.thesaurusName(), QStringLiteral("Geographic Names Information System"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thesaurus));
     click(thesaurus, "RadioButton2");
-    thesaurus.accept();
+    click(thesaurus, "BtnOk");
     EXPECT_EQ(thesaurus.result(), QDialog::Rejected);
 
+    TFrmNewKeys keyword;
+    keyword.show();
+    click(keyword, "BtnOk");
+    EXPECT_EQ(keyword.result(), QDialog::Rejected);
+
     TFrmNewTriKeys keys;
-    keys.accept();
+    keys.show();
+    auto &list = control<QListWidget>(keys, "LstKeys");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    EXPECT_EQ(keys.keyword(), QStringLiteral("Botany"));
+    click(keys, "BtnNone");
+    EXPECT_EQ(keys.keyword(), QString());
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    click(keys, "BtnOk");
     EXPECT_EQ(keys.result(), QDialog::Rejected);
 }
 

@@ -1,30 +1,42 @@
 #include "SheetOnElement.h"
 
 #include "controls/ControlGrid.h"
-#include "model/MetaItem.h"
+#include "controls/GuiTestSupport.h"
+#include "model/MetaTextReader.h"
 #include "sections/identification/FrmTimePeriod.h"
 #include "sections/identification/IdentificationElements.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <gmock/gmock.h>
 
 namespace tarnwick::testing {
 namespace {
 
-class TimePeriodSheet : public ::testing::Test {
-protected:
-    TestSheetHost host;
-    ScriptedPrompts prompts;
-    TTimePerContentDlgSection timePeriod;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
-    TFrmTimePeriod &open() { return openSheet<TFrmTimePeriod>(host, timePeriod); }
-    TControlGrid &grid(QWidget &sheet, const char *name) { return control<TControlGrid>(sheet, name); }
-    std::string written()
+class TimePeriodSheet : public SheetOnElement<TTimePerContentDlgSection> {
+protected:
+    TFrmTimePeriod &open() { return SheetOnElement::open<TFrmTimePeriod>(); }
+    static TControlGrid &grid(QWidget &sheet, const char *name) { return control<TControlGrid>(sheet, name); }
+
+    // Enters a date into a cell through its dialog: a day of the calendar,
+    // or the dialog's "Unknown" or "Present".
+    void enterDate(TControlGrid &dates, int row, QDate day)
     {
-        timePeriod.UpdateFillState();
-        StringTextWriter file;
-        timePeriod.WriteMetadata(file, 0);
-        return file.text();
+        prompts.dialogAnswer = okAfter([day](QDialog &dialog) {
+            control<QCalendarWidget>(dialog, "Calendar").setSelectedDate(day);
+        });
+        pressCellButton(dates, row, 0);
+    }
+    void enterDateWord(TControlGrid &dates, int row, const char *button)
+    {
+        prompts.dialogAnswer = okAfter([button](QDialog &dialog) { click(dialog, button); });
+        pressCellButton(dates, row, 0);
     }
 };
 
@@ -32,33 +44,53 @@ TEST_F(TimePeriodSheet, AnUnknownSingleDateIsACompleteTimePeriod)
 {
     auto &sheet = open();
     EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnSingle").isChecked());
-    grid(sheet, "CtrlGridSingle").setCellText(0, 0, QStringLiteral("Unknown"));
+    enterDateWord(grid(sheet, "CtrlGridSingle"), 0, "ChkUnknown");
+    EXPECT_EQ(grid(sheet, "CtrlGridSingle").cellText(0, 0), QStringLiteral("Unknown"));
+    ok(sheet);
+    EXPECT_EQ(metadataText(), "\tTime_Period_Information:\r\n\t\tSingle_Date/Time:\r\n\t\t\tCalendar_Date: Unknown\r\n"
+                              "\tCurrentness_Reference: Publication Date\r\n");
+}
+
+TEST_F(TimePeriodSheet, ARangeNeedsBothEnds)
+{
+    auto &sheet = open();
+    click(sheet, "RBtnRange");
+    enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
+    ASSERT_EQ(grid(sheet, "CtrlGridRange").cellText(0, 0), QStringLiteral("19950101"));
     click(sheet, "BtnApply");
-    EXPECT_EQ(written(), "\tTime_Period_Information:\r\n\t\tSingle_Date/Time:\r\n\t\t\tCalendar_Date: Unknown\r\n"
-                         "\tCurrentness_Reference: Publication Date\r\n");
+    EXPECT_THAT(metadataText(), Not(HasSubstr("Time_Period_Information")));
+
+    enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
+    ok(sheet);
+    EXPECT_THAT(metadataText(), HasSubstr("\t\tRange_of_Dates/Times:\r\n\t\t\tBeginning_Date: 19950101\r\n"
+                                          "\t\t\tEnding_Date: Present\r\n"));
 }
 
 TEST_F(TimePeriodSheet, SwitchingAlternativesDiscardsTheOthers)
 {
     auto &sheet = open();
     click(sheet, "RBtnRange");
-    grid(sheet, "CtrlGridRange").setCellText(0, 0, QStringLiteral("19950100"));
-    grid(sheet, "ControlGridRangeEndDate").setCellText(0, 0, QStringLiteral("Present"));
+    enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
+    enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
     click(sheet, "BtnApply");
-    EXPECT_NE(written().find("Range_of_Dates/Times:\r\n\t\t\tBeginning_Date: 19950100\r\n\t\t\tEnding_Date: Present"),
-              std::string::npos)
-        << written();
+    ASSERT_THAT(metadataText(), HasSubstr("Range_of_Dates/Times"));
 
     click(sheet, "RBtnSingle");
-    EXPECT_TRUE(control<QWidget>(sheet, "CtrlGridRange").isHidden());
-    grid(sheet, "CtrlGridSingle").setCellText(0, 0, QStringLiteral("19960704"));
+    EXPECT_FALSE(control<QWidget>(sheet, "CtrlGridRange").isVisible());
+    EXPECT_TRUE(control<QWidget>(sheet, "CtrlGridSingle").isVisible());
+    enterDate(grid(sheet, "CtrlGridSingle"), 0, QDate(1996, 7, 4));
     click(sheet, "BtnApply");
-    EXPECT_EQ(written().find("Range_of_Dates/Times"), std::string::npos) << written();
-    EXPECT_NE(written().find("Calendar_Date: 19960704"), std::string::npos);
+    EXPECT_THAT(metadataText(), Not(HasSubstr("Range_of_Dates/Times")));
+    EXPECT_THAT(metadataText(), HasSubstr("\t\t\tCalendar_Date: 19960704\r\n"));
 
+    // Back to the range: its grids were emptied when it was left.
     click(sheet, "RBtnRange");
     EXPECT_EQ(grid(sheet, "CtrlGridRange").cellText(0, 0), QString());
+    EXPECT_EQ(grid(sheet, "ControlGridRangeEndDate").cellText(0, 0), QString());
     EXPECT_EQ(grid(sheet, "CtrlGridSingle").cellText(0, 0), QString());
+
+    click(sheet, "RBtnMult");
+    EXPECT_EQ(grid(sheet, "CtrlGridMultiple").rowCount(), 1);
 }
 
 TEST_F(TimePeriodSheet, MultipleDatesNeedTwoAndReopenOnTheirAlternative)
@@ -66,38 +98,65 @@ TEST_F(TimePeriodSheet, MultipleDatesNeedTwoAndReopenOnTheirAlternative)
     auto &sheet = open();
     click(sheet, "RBtnMult");
     auto &dates = grid(sheet, "CtrlGridMultiple");
-    dates.setCellText(0, 0, QStringLiteral("19950101"));
-    dates.setCellText(0, 1, QStringLiteral("1200"));
+    enterDate(dates, 0, QDate(1995, 1, 1));
+    prompts.dialogAnswer = okAfter([](QDialog &dialog) {
+        tarnwick::typeInto(control<QLineEdit>(dialog, "EdtTime"), QStringLiteral("12000000"));
+    });
+    pressCellButton(dates, 0, 1);
     click(sheet, "BtnApply");
-    EXPECT_EQ(written().find("Time_Period_Information"), std::string::npos) << written();
+    // One date is no list yet.
+    EXPECT_THAT(metadataText(), Not(HasSubstr("Time_Period_Information")));
 
     click(sheet, "BtnNewMult");
-    dates.setCellText(1, 0, QStringLiteral("19960101"));
-    click(sheet, "BtnOk");
-    EXPECT_NE(written().find("\t\tMultiple_Dates/Times:\r\n\t\t\tCalendar_Date: 19950101\r\n\t\t\tTime_of_Day: 1200\r\n"
-                             "\t\t\tCalendar_Date: 19960101\r\n"),
-              std::string::npos)
-        << written();
-    deleteClosedSheets();
+    enterDate(dates, 1, QDate(1996, 1, 1));
+    ok(sheet);
+    // The standard heads each date of the list with its own single-date line.
+    EXPECT_THAT(metadataText(), HasSubstr("\t\tMultiple_Dates/Times:\r\n"
+                                          "\t\t\tSingle_Date/Time:\r\n\t\t\t\tCalendar_Date: 19950101\r\n"
+                                          "\t\t\t\tTime_of_Day: 12000000\r\n"
+                                          "\t\t\tSingle_Date/Time:\r\n\t\t\t\tCalendar_Date: 19960101\r\n"
+                                          "\tCurrentness_Reference"));
 
     auto &reopened = open();
     EXPECT_TRUE(control<QRadioButton>(reopened, "RBtnMult").isChecked());
+    EXPECT_TRUE(control<QWidget>(reopened, "CtrlGridMultiple").isVisible());
     EXPECT_EQ(grid(reopened, "CtrlGridMultiple").rowCount(), 3);
 }
 
-TEST_F(TimePeriodSheet, AStoredRangeReopensWithBothEnds)
+TEST_F(TimePeriodSheet, TheStoredAlternativeIsShownOnOpening)
 {
-    auto &sheet = open();
-    click(sheet, "RBtnRange");
-    grid(sheet, "CtrlGridRange").setCellText(0, 0, QStringLiteral("19950100"));
-    grid(sheet, "ControlGridRangeEndDate").setCellText(0, 0, QStringLiteral("19970000"));
-    click(sheet, "BtnOk");
-    deleteClosedSheets();
-
-    auto &reopened = open();
-    EXPECT_TRUE(control<QRadioButton>(reopened, "RBtnRange").isChecked());
-    EXPECT_EQ(grid(reopened, "CtrlGridRange").cellText(0, 0), QStringLiteral("19950100"));
-    EXPECT_EQ(grid(reopened, "ControlGridRangeEndDate").cellText(0, 0), QStringLiteral("19970000"));
+    struct Case {
+        const char *text;
+        const char *button;
+        const char *grid;
+        QString firstDate;
+    };
+    // A stored range wins over a single date and over a list.
+    const std::vector<Case> cases{
+        {"\tSingle_Date/Time:\r\n\t\tCalendar_Date: 19960704\r\n", "RBtnSingle", "CtrlGridSingle", "19960704"},
+        {"\tRange_of_Dates/Times:\r\n\t\tBeginning_Date: 19950100\r\n\t\tEnding_Date: 19970000\r\n", "RBtnRange",
+         "CtrlGridRange", "19950100"},
+        {"\tMultiple_Dates/Times:\r\n\t\tCalendar_Date: 19950101\r\n\t\tCalendar_Date: 19960101\r\n", "RBtnMult",
+         "CtrlGridMultiple", "19950101"},
+        {"\tSingle_Date/Time:\r\n\t\tCalendar_Date: 19960704\r\n"
+         "\tRange_of_Dates/Times:\r\n\t\tBeginning_Date: 19950100\r\n",
+         "RBtnRange", "CtrlGridRange", "19950100"},
+        {"\tRange_of_Dates/Times:\r\n\t\tBeginning_Date: 19950100\r\n"
+         "\tMultiple_Dates/Times:\r\n\t\tCalendar_Date: 19950101\r\n",
+         "RBtnRange", "CtrlGridRange", "19950100"},
+    };
+    for (const auto &c : cases) {
+        TMetaDGroup read;
+        auto &stored = read.Add<TTimePerContentDlgSection>();
+        ASSERT_GT(ReadMetadataText(read, std::string("Time_Period_Information:\r\n") + c.text), 1u) << c.text;
+        stored.Edit();
+        auto &sheet = *installed.opener.openedSheet();
+        EXPECT_TRUE(control<QRadioButton>(sheet, c.button).isChecked()) << c.text;
+        EXPECT_TRUE(control<QWidget>(sheet, c.grid).isVisible()) << c.text;
+        EXPECT_EQ(grid(sheet, c.grid).cellText(0, 0), c.firstDate) << c.text;
+        click(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
 }
 
 TEST_F(TimePeriodSheet, CurrentnessReferenceSelectsItsButton)
@@ -109,8 +168,9 @@ TEST_F(TimePeriodSheet, CurrentnessReferenceSelectsItsButton)
     };
     for (const auto &[stored, selected, editable] : {Case{"Ground Condition", "RadioButton2", false},
                                                      Case{"as of survey", "RBtnOther", true},
+                                                     Case{"Publication Date", "RadioButton1", false},
                                                      Case{"", "RadioButton1", false}}) {
-        dynamic_cast<TMetaItem &>(*timePeriod.FindByName("EdtCurrentness")).Value = stored;
+        bound("EdtCurrentness").Value = stored;
         auto &sheet = open();
         EXPECT_TRUE(control<QRadioButton>(sheet, selected).isChecked()) << stored;
         EXPECT_EQ(control<QLineEdit>(sheet, "EdtCurrentness").isEnabled(), editable) << stored;
@@ -126,13 +186,18 @@ TEST_F(TimePeriodSheet, OtherCurrentnessIsTypedText)
     click(sheet, "RBtnOther");
     auto &edit = control<QLineEdit>(sheet, "EdtCurrentness");
     EXPECT_EQ(edit.text(), QString());
+    EXPECT_TRUE(edit.hasFocus());
     QTest::keyClicks(&edit, QStringLiteral("as of survey"));
     click(sheet, "BtnApply");
-    EXPECT_EQ(dynamic_cast<TMetaItem &>(*timePeriod.FindByName("EdtCurrentness")).Value, "as of survey");
+    EXPECT_EQ(bound("EdtCurrentness").Value, "as of survey");
 
     click(sheet, "RadioButton2");
     EXPECT_EQ(edit.text(), QStringLiteral("Ground Condition"));
     EXPECT_FALSE(edit.isEnabled());
+    // Typing a fixed reference selects its button.
+    click(sheet, "RBtnOther");
+    QTest::keyClicks(&edit, QStringLiteral("Publication Date"));
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton1").isChecked());
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "controls/ControlGrid.h"
-#include "controls/PopupListbox.h"
 #include "sections/SectionSheetFixture.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 
@@ -12,43 +10,6 @@ namespace {
 using ::testing::HasSubstr;
 
 const NodePath browseGraphic{"Identification", "Browse Graphic"};
-
-QLineEdit &openCell(TControlGrid &grid, int row, int column)
-{
-    grid.setFocus();
-    grid.setCurrentCell(row, column);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.currentIndex()));
-    if (!editor)
-        throw std::runtime_error("no cell editor");
-    return *editor;
-}
-
-// Enter hands the text to the grid on the next turn of the event loop.
-void enterCell(QLineEdit &editor)
-{
-    QTest::keyClick(&editor, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-void typeIntoCell(TControlGrid &grid, int row, int column, const QString &text)
-{
-    auto &editor = openCell(grid, row, column);
-    QTest::keyClicks(&editor, text);
-    enterCell(editor);
-}
-
-void pickInCell(TControlGrid &grid, int row, int column, const QString &entry)
-{
-    auto &editor = openCell(grid, row, column);
-    QTest::keyClick(&editor, Qt::Key_Down, Qt::AltModifier);
-    auto *list = editor.findChild<T_PopupListbox *>(QStringLiteral("PopupList"));
-    ASSERT_TRUE(list && list->isVisible());
-    for (int step = 0; step < list->count() && (!list->currentItem() || list->currentItem()->text() != entry); ++step)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    enterCell(editor);
-}
 
 QStringList rowsOf(const TControlGrid &grid)
 {

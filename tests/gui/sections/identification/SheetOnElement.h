@@ -2,57 +2,74 @@
 
 #include "sheets/SheetTestSupport.h"
 
+#include "model/MetaItem.h"
 #include "model/MetaTextWriter.h"
 
-#include <QLineEdit>
-#include <QTableWidget>
+#include <stdexcept>
 
 namespace tarnwick::testing {
 
-// Opens a sheet of type Sheet on a section as the main window does: loaded
-// first, then shown as a child window.
-template <class Sheet>
-Sheet &openSheet(TestSheetHost &host, TMetaDObject &section)
-{
-    auto *sheet = new Sheet(host);
-    host.area.addSubWindow(sheet);
-    sheet->setDlgObject(&section);
-    sheet->LoadControls();
-    sheet->show();
-    return *sheet;
-}
-
-// The project-file text of a section, as saving the project writes it.
-inline std::string projectText(TMetaDObject &section)
-{
-    StringTextWriter file;
-    section.UpdateFillState();
-    section.WriteProject(file, 0);
-    return file.text();
-}
-
-// Types into a cell's editor as a user would and leaves it with Return.
-inline void typeIntoCell(QTableWidget &grid, int row, int column, const QString &text)
-{
-    grid.setCurrentCell(row, column);
-    QTest::keyClick(&grid, Qt::Key_F2);
-    QLineEdit *editor = nullptr;
-    // Editors of cells edited before wait, hidden, for their deletion.
-    for (auto *candidate : grid.viewport()->findChildren<QLineEdit *>()) {
-        if (candidate->isVisible())
-            editor = candidate;
+// A section of its own, outside any section tree, whose sheet opens as the
+// main window opens it: through the section's Edit.
+template <class Section>
+class SheetOnElement : public ::testing::Test {
+protected:
+    ~SheetOnElement() override
+    {
+        for (auto *window : host.area.subWindowList())
+            delete window;
     }
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
 
-inline void typeInto(QWidget &sheet, const char *editName, const QString &text)
-{
-    auto &edit = control<QLineEdit>(sheet, editName);
-    edit.clear();
-    QTest::keyClicks(&edit, text);
-}
+    template <class Sheet>
+    Sheet &open()
+    {
+        section.Edit();
+        auto *sheet = dynamic_cast<Sheet *>(installed.opener.openedSheet());
+        if (!sheet)
+            throw std::runtime_error("the section opened no such sheet");
+        return *sheet;
+    }
+
+    // Presses OK and lets the closed sheet go.
+    void ok(TFrmPropertiesPages &sheet)
+    {
+        click(sheet, "BtnOk");
+        deleteClosedSheets();
+    }
+
+    // The element bound to the control of that name.
+    template <class Element = TMetaItem>
+    Element &bound(const char *controlName)
+    {
+        auto *found = dynamic_cast<Element *>(section.FindByName(controlName));
+        if (!found)
+            throw std::runtime_error(std::string("nothing bound to ") + controlName);
+        return *found;
+    }
+
+    // The project-file text of the section, as saving the project writes it.
+    std::string projectText()
+    {
+        StringTextWriter file;
+        section.UpdateFillState();
+        section.WriteProject(file, 0);
+        return file.text();
+    }
+
+    // The metadata-file text of the section, as a build writes it.
+    std::string metadataText()
+    {
+        StringTextWriter file;
+        section.UpdateFillState();
+        section.WriteMetadata(file, 0);
+        return file.text();
+    }
+
+    TMetaDGroup sections;
+    Section &section = sections.template Add<Section>();
+    TestSheetHost host{sections};
+    ScriptedPrompts prompts;
+    InstalledOpener installed{host};
+};
 
 } // namespace tarnwick::testing

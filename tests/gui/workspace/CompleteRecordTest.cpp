@@ -1,0 +1,632 @@
+// A user completes the identification and metadata reference sections of a
+// new project through the property sheets alone, builds the metadata file,
+// and opens it again.
+
+#include "MainFormFixture.h"
+
+#include "controls/ControlGrid.h"
+#include "controls/GuiTestSupport.h"
+#include "sheets/SheetTestSupport.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tarnwick::testing {
+namespace {
+
+using NodePath = std::vector<std::string>;
+using FillIn = std::function<void(QDialog &)>;
+
+// ---- how a user answers the value dialogs
+
+FillIn day(QDate date)
+{
+    return [date](QDialog &dialog) { control<QCalendarWidget>(dialog, "Calendar").setSelectedDate(date); };
+}
+
+// A date of which only the year and the month are known.
+FillIn month(int year, int monthOfYear)
+{
+    return [=](QDialog &dialog) {
+        control<QCalendarWidget>(dialog, "Calendar").setSelectedDate(QDate(year, monthOfYear, 1));
+        click(dialog, "ChkDay");
+    };
+}
+
+FillIn timeOfDay(const QString &digits, const char *kind)
+{
+    return [=](QDialog &dialog) {
+        tarnwick::typeInto(control<QLineEdit>(dialog, "EdtTime"), digits);
+        click(dialog, kind);
+    };
+}
+
+FillIn pressed(const char *button)
+{
+    return [=](QDialog &dialog) { click(dialog, button); };
+}
+
+// "New Lat./Long.": the digits of whichever coordinates it asks for; north
+// and west, as the Tarn basin lies.
+FillIn coordinates(const QString &latitude, const QString &longitude)
+{
+    return [=](QDialog &dialog) {
+        if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdtLatitude")))
+            tarnwick::typeInto(*field, latitude);
+        if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdtLongitude"))) {
+            tarnwick::typeInto(*field, longitude);
+            control<QComboBox>(dialog, "CmbLongitude").setCurrentIndex(1);
+        }
+    };
+}
+
+// A thesaurus name of the user's own ("Other") or a keyword typed.
+FillIn typedName(const QString &name)
+{
+    return [=](QDialog &dialog) {
+        if (dialog.findChild<QAbstractButton *>(QStringLiteral("RadioButton2")))
+            click(dialog, "RadioButton2");
+        typeInto(dialog, "Edit1", name);
+    };
+}
+
+FillIn listedKeyword(const QString &keyword)
+{
+    return [=](QDialog &dialog) {
+        auto &list = control<QListWidget>(dialog, "LstKeys");
+        const auto found = list.findItems(keyword, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        list.scrollToItem(found.first());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+    };
+}
+
+struct Contact {
+    QString person, organization, position, address, city, state, zip, country;
+    QString voice, tdd, fax, email, hours, instructions;
+};
+
+const Contact dataContact{"Ann Lee", "Tarn Basin Commission", "Hydrologist", "12 Mill Street\nBox 7", "Tarnwick",
+                          "VA", "20192", "USA", "703 555 0100", "703 555 0101", "703 555 0102",
+                          "lee@example.org", "9-5 Eastern", "Call first"};
+const Contact metadataContact{"Bo Chen", "Tarn Basin Commission", "Librarian", "12 Mill Street", "Tarnwick", "VA",
+                              "20192", "USA", "703 555 0200", "", "", "chen@example.org", "", ""};
+
+// ---- the user at the main window
+
+class CompleteRecord : public MainFormFixture {
+protected:
+    CompleteRecord()
+    {
+        showWindow(sectionTreeRows());
+        prompts.dialogAnswer = [this](QDialog &dialog) { return answer(dialog); };
+    }
+
+    ~CompleteRecord() override { EXPECT_TRUE(dialogFillIns.empty()) << dialogFillIns.size() << " dialogs not shown"; }
+
+    // The value dialogs the next actions open, in order, each answered with OK.
+    void expectDialogs(std::initializer_list<FillIn> fillIns) { dialogFillIns.insert(dialogFillIns.end(), fillIns); }
+
+    SectionNode &nodeAt(const NodePath &path)
+    {
+        SectionNode *found = &window->project().Tree().root();
+        for (const auto &text : path) {
+            SectionNode *next = nullptr;
+            for (int i = 0; i < found->count() && !next; ++i) {
+                if (found->child(i)->Text == text)
+                    next = found->child(i);
+            }
+            if (!next)
+                throw std::runtime_error("no node " + text);
+            found = next;
+        }
+        return *found;
+    }
+
+    // A double click on the node opens its sheet.
+    TFrmPropertiesPages &openSheet(const NodePath &path)
+    {
+        doubleClick(nodeAt(path));
+        for (auto *child : window->childArea()->subWindowList()) {
+            if (auto *sheet = qobject_cast<TFrmPropertiesPages *>(child); sheet && !sheet->isHidden())
+                return *sheet;
+        }
+        throw std::runtime_error("no sheet opened for " + path.back());
+    }
+
+    void ok(TFrmPropertiesPages &sheet)
+    {
+        press(sheet, "BtnOk");
+        deleteClosedSheets();
+    }
+
+    // The page of that title, brought to the front as a click on its tab does.
+    static QWidget &page(QWidget &sheet, const QString &title)
+    {
+        auto &pages = control<QTabWidget>(sheet, "PageControl1");
+        for (int index = 0; index < pages.count(); ++index) {
+            if (pages.tabText(index) == title) {
+                pages.setCurrentIndex(index);
+                return *pages.widget(index);
+            }
+        }
+        throw std::runtime_error("no page " + title.toStdString());
+    }
+
+    // Clicks the button of that name; the fixture's own click is for tree nodes.
+    static void press(QWidget &window, const char *button) { testing::click(window, button); }
+    static void type(QWidget &page, const char *edit, const QString &text) { typeInto(page, edit, text); }
+    // Types the memo's lines, each but the last ended with Return.
+    static void typeMemo(QWidget &page, const char *memo, const QString &text)
+    {
+        auto &field = control<QPlainTextEdit>(page, memo);
+        const auto lines = text.split(u'\n');
+        for (int line = 0; line < lines.size(); ++line) {
+            if (line > 0)
+                QTest::keyClick(&field, Qt::Key_Return);
+            QTest::keyClicks(&field, lines[line]);
+        }
+    }
+    static void choose(QWidget &page, const char *list, const QString &entry)
+    {
+        chooseEntry(control<QComboBox>(page, list), entry);
+    }
+
+    // ---- the sheets, filled as a user fills them
+
+    void fillCitation(TFrmPropertiesPages &sheet, const QString &title)
+    {
+        auto &originators = control<TControlGrid>(page(sheet, "Originator(s)"), "CtrlGridOriginator");
+        typeIntoCell(originators, 0, 0, QStringLiteral("U.S. Geological Survey"));
+        pickInCell(originators, 0, 1, QStringLiteral("Compiler"));
+        press(sheet, "BtnNewOriginator");
+        typeIntoCell(originators, 1, 0, QStringLiteral("Ann Lee"));
+        pickInCell(originators, 1, 1, QStringLiteral("Editor"));
+        EXPECT_EQ(originators.cellText(1, 1), QStringLiteral("Editor"));
+
+        auto &published = page(sheet, "Publication Date");
+        expectDialogs({month(1997, 3), timeOfDay(QStringLiteral("12300000"), "RBtnLocal")});
+        press(published, "BtnNewDate");
+        press(published, "BtnNewTime");
+
+        auto &titled = page(sheet, "Title");
+        type(titled, "EdtTitle", title);
+        type(titled, "EdtEdition", QStringLiteral("Second"));
+        choose(page(sheet, "Geo Data"), "CmbRepForm", QStringLiteral("map"));
+        auto &series = page(sheet, "Series");
+        type(series, "EdtSeriesName", QStringLiteral("Open-File Report"));
+        type(series, "EdtIssueName", QStringLiteral("97-112"));
+
+        auto &other = page(sheet, "Other Info");
+        typeIntoCell(control<TControlGrid>(other, "CtrlGridOnlineLink"), 0, 0, QStringLiteral("http://example.org/tarn"));
+        press(other, "ChkOtherInf");
+        typeMemo(other, "MemAddtlInfo", QStringLiteral("Digitized from 1:24000 sheets"));
+
+        auto &publication = page(sheet, "Publication Info");
+        type(publication, "EdtPubLocal", QStringLiteral("Reston, Virginia"));
+        type(publication, "EdtPublisher", QStringLiteral("U.S. Geological Survey"));
+    }
+
+    void fillLargerWork(TFrmPropertiesPages &sheet)
+    {
+        expectDialogs({[](QDialog &dialog) {
+            auto &largerWork = *dialog.findChild<TFrmPropertiesPages *>();
+            typeIntoCell(control<TControlGrid>(page(largerWork, "Originator(s)"), "CtrlGridOriginator"), 0, 0,
+                         QStringLiteral("Tarn Basin Commission"));
+            press(page(largerWork, "Publication Date"), "RBtnDateUnk");
+            type(page(largerWork, "Title"), "EdtTitle", QStringLiteral("Atlas of the Tarn Basin"));
+        }});
+        press(page(sheet, "Larger Work Citation"), "BitBtn1");
+    }
+
+    void fillTimePeriod(TFrmPropertiesPages &sheet)
+    {
+        auto &period = page(sheet, "Time Period of Information");
+        press(period, "RBtnRange");
+        expectDialogs({day(QDate(1995, 1, 1)), timeOfDay(QStringLiteral("08000000"), "RBtnUniversal"),
+                       pressed("RBtnPresent")});
+        pressCellButton(control<TControlGrid>(period, "CtrlGridRange"), 0, 0);
+        pressCellButton(control<TControlGrid>(period, "CtrlGridRange"), 0, 1);
+        pressCellButton(control<TControlGrid>(period, "ControlGridRangeEndDate"), 0, 0);
+        press(page(sheet, "Currentness Reference"), "RadioButton2");
+    }
+
+    void fillSpatialDomain(TFrmPropertiesPages &sheet)
+    {
+        auto &bounds = page(sheet, "Bounding Coordinates");
+        expectDialogs({coordinates({}, QStringLiteral("122250000")), coordinates({}, QStringLiteral("121500000")),
+                       coordinates(QStringLiteral("46000000"), {})});
+        press(bounds, "BtnNewWest");
+        press(bounds, "BtnNewEast");
+        press(bounds, "BtnNewNorth");
+        type(bounds, "Edtsouth", QStringLiteral("45.5"));
+
+        auto &polygons = page(sheet, "Bounding Polygon(s)");
+        press(polygons, "BtnPolygon");
+        press(polygons, "BtnOuterRing");
+        auto &tree = control<QTreeWidget>(polygons, "trVPolygons");
+        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        expectDialogs({coordinates(QStringLiteral("45500000"), QStringLiteral("122250000")),
+                       coordinates(QStringLiteral("46000000"), QStringLiteral("122250000")),
+                       coordinates(QStringLiteral("46000000"), QStringLiteral("121500000")),
+                       coordinates(QStringLiteral("45500000"), QStringLiteral("122250000"))});
+        for (int point = 0; point < 4; ++point)
+            press(polygons, "BtnNewPoint");
+    }
+
+    void fillKeywords(TFrmPropertiesPages &sheet)
+    {
+        auto &theme = page(sheet, "Theme");
+        expectDialogs({pressed("RadioButton3"), listedKeyword(QStringLiteral("Hydrography")), pressed("RadioButton1"),
+                       typedName(QStringLiteral("rivers")), typedName(QStringLiteral("lakes"))});
+        press(theme, "BtnNewThemeThesaurus");
+        press(theme, "BtnKeywordsTheme");
+        press(theme, "BtnNewThemeThesaurus");
+        press(theme, "BtnKeywordsTheme");
+        press(theme, "BtnKeywordsTheme");
+
+        struct KindPage {
+            QString title;
+            const char *newThesaurus;
+            const char *newKeyword;
+            FillIn thesaurus;
+            QString keyword;
+        };
+        const std::vector<KindPage> kinds{
+            {"Place", "Button1", "BtnKeywordsPlace", pressed("RadioButton3"), "Tarn Basin"},
+            {"Stratum", "Button4", "BtnKeywordsStratum", typedName("Local strata"), "alluvium"},
+            {"Temporal", "Button8", "BtnKeywordsTemporal", pressed("RadioButton1"), "Holocene"},
+        };
+        for (const auto &kind : kinds) {
+            auto &kindPage = page(sheet, kind.title);
+            expectDialogs({kind.thesaurus, typedName(kind.keyword)});
+            press(kindPage, kind.newThesaurus);
+            press(kindPage, kind.newKeyword);
+        }
+    }
+
+    void fillContact(TFrmPropertiesPages &sheet, const Contact &contact)
+    {
+        auto &who = page(sheet, "Contact");
+        type(who, "EdtPer", contact.person);
+        type(who, "EdtOrg", contact.organization);
+        type(who, "EdtPosition", contact.position);
+        auto &where = page(sheet, "Address");
+        press(where, "RadioButton1");
+        typeMemo(where, "MemAddr", contact.address);
+        type(where, "EdtAddrCity", contact.city);
+        type(where, "EdtAddrSt", contact.state);
+        type(where, "EdtZipCode", contact.zip);
+        type(where, "EdtAddrCntry", contact.country);
+        auto &phone = page(sheet, "Phone");
+        type(phone, "EdtPhVoice", contact.voice);
+        type(phone, "EdtPhTdd", contact.tdd);
+        type(phone, "EdtPhFax", contact.fax);
+        type(phone, "EdtPhEMail", contact.email);
+        auto &instructions = page(sheet, "Instructions");
+        type(instructions, "EdtInstHours", contact.hours);
+        typeMemo(instructions, "MemInstContactInst", contact.instructions);
+    }
+
+    void fillSecurity(TFrmPropertiesPages &sheet, const QString &handling)
+    {
+        auto &general = page(sheet, "General");
+        type(general, "EdtSecurityClassSystem", QStringLiteral("None"));
+        choose(general, "CmbSecurityClass", QStringLiteral("Unclassified"));
+        typeMemo(general, "MemSecurityDescript", handling);
+    }
+
+    // Unchecks "None" and writes the element's text.
+    void fillOptionalMemo(QWidget &page, const char *memo, const QString &text)
+    {
+        press(page, "ChkNone");
+        typeMemo(page, memo, text);
+    }
+
+    void fillIdentification()
+    {
+        auto &citation = openSheet({"Identification", "Citation"});
+        fillCitation(citation, QStringLiteral("Hydrography of the Tarn Basin"));
+        fillLargerWork(citation);
+        // The dialog is no sheet of the main window: the citation's sheet still holds it.
+        EXPECT_TRUE(window->SheetOpen());
+        ok(citation);
+
+        auto &description = openSheet({"Identification", "Description"});
+        typeMemo(page(description, "Abstract"), "MemAbstract", QStringLiteral("Rivers and lakes of the basin."));
+        typeMemo(page(description, "Purpose"), "MemPurpose", QStringLiteral("Flood planning"));
+        fillOptionalMemo(page(description, "Supplemental"), "MemSupplemental", QStringLiteral("See the atlas."));
+        ok(description);
+
+        auto &timePeriod = openSheet({"Identification", "Time Period of Content"});
+        fillTimePeriod(timePeriod);
+        ok(timePeriod);
+
+        auto &status = openSheet({"Identification", "Status"});
+        choose(page(status, "Progress Status"), "CmbProgress", QStringLiteral("Complete"));
+        choose(page(status, "Update Frequency"), "CmbUpdate", QStringLiteral("Annually"));
+        ok(status);
+
+        auto &domain = openSheet({"Identification", "Spatial Domain"});
+        fillSpatialDomain(domain);
+        ok(domain);
+
+        auto &keywords = openSheet({"Identification", "Keywords"});
+        fillKeywords(keywords);
+        ok(keywords);
+
+        auto &access = openSheet({"Identification", "Access Constraints"});
+        press(page(access, "General"), "RBtnAconstraintNone");
+        ok(access);
+
+        auto &use = openSheet({"Identification", "Use Constraints"});
+        typeMemo(page(use, "General"), "MemUConstraint", QStringLiteral("Not for navigation"));
+        ok(use);
+
+        auto &contact = openSheet({"Identification", "Point of Contact"});
+        fillContact(contact, dataContact);
+        ok(contact);
+
+        auto &graphic = openSheet({"Identification", "Browse Graphic"});
+        auto &graphics = control<TControlGrid>(page(graphic, "General"), "CtrlGridGraphic");
+        typeIntoCell(graphics, 0, 0, QStringLiteral("tarn.gif"));
+        pickInCell(graphics, 0, 1, QStringLiteral("GIF"));
+        typeIntoCell(graphics, 0, 2, QStringLiteral("Overview map"));
+        ok(graphic);
+
+        auto &credit = openSheet({"Identification", "Data Set Credit"});
+        fillOptionalMemo(page(credit, "General"), "MemSetCredit", QStringLiteral("Field crews of 1996"));
+        ok(credit);
+
+        auto &security = openSheet({"Identification", "Security Information"});
+        fillSecurity(security, QStringLiteral("Open to all"));
+        ok(security);
+
+        auto &native = openSheet({"Identification", "Native Data Set Environment"});
+        fillOptionalMemo(page(native, "General"), "MemNative", QStringLiteral("ARC/INFO 7.0"));
+        ok(native);
+
+        auto &crossReference = openSheet({"Identification", "Cross Reference"});
+        fillCitation(crossReference, QStringLiteral("Soils of the Tarn Basin"));
+        ok(crossReference);
+    }
+
+    void fillMetadataReference()
+    {
+        auto &dates = openSheet({"Metadata Reference", "Date Information"});
+        expectDialogs({day(QDate(1997, 4, 2)), day(QDate(1998, 4, 2)), month(1999, 4)});
+        for (const char *title : {"Metadata Date", "Metadata Review Date", "Metadata Future Review Date"})
+            press(page(dates, title), "SpBNewDate");
+        ok(dates);
+
+        auto &contact = openSheet({"Metadata Reference", "Contact Information"});
+        fillContact(contact, metadataContact);
+        ok(contact);
+
+        auto &standard = openSheet({"Metadata Reference", "Standard"});
+        type(page(standard, "General"), "EdtVersion", QStringLiteral("FGDC-STD-001-1998"));
+        ok(standard);
+
+        auto &convention = openSheet({"Metadata Reference", "Time Convention"});
+        choose(page(convention, "General"), "CmbTimeConvention", QStringLiteral("Local time"));
+        ok(convention);
+
+        auto &access = openSheet({"Metadata Reference", "Access Constraints"});
+        press(page(access, "General"), "RBtnAconstraintNone");
+        ok(access);
+
+        auto &use = openSheet({"Metadata Reference", "Use Constraints"});
+        typeMemo(page(use, "General"), "MemUConstraint", QStringLiteral("Cite the commission"));
+        ok(use);
+
+        auto &security = openSheet({"Metadata Reference", "Security"});
+        fillSecurity(security, QStringLiteral("Public record"));
+        ok(security);
+    }
+
+    std::deque<FillIn> dialogFillIns;
+
+private:
+    int answer(QDialog &dialog)
+    {
+        if (dialogFillIns.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << dialog.windowTitle().toStdString();
+            return QDialog::Rejected;
+        }
+        const auto fillIn = dialogFillIns.front();
+        dialogFillIns.pop_front();
+        showActive(dialog);
+        fillIn(dialog);
+        press(dialog, "BtnOk");
+        return dialog.result();
+    }
+};
+
+std::string fileText(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string expectedFile(const std::string &name)
+{
+    return fileText((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+}
+
+// What a control of a sheet shows, in one line.
+QString shown(QWidget &sheet, const char *name)
+{
+    auto &widget = control<QWidget>(sheet, name);
+    if (auto *edit = qobject_cast<QLineEdit *>(&widget))
+        return edit->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(&widget))
+        return memo->toPlainText();
+    if (auto *list = qobject_cast<QComboBox *>(&widget))
+        return list->currentText();
+    if (auto *button = qobject_cast<QAbstractButton *>(&widget))
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto *grid = qobject_cast<TControlGrid *>(&widget)) {
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells << grid->cellText(row, column);
+            rows << cells.join(u'|');
+        }
+        return rows.join(QStringLiteral(" / "));
+    }
+    if (auto *tree = qobject_cast<QTreeWidget *>(&widget)) {
+        QStringList nodes;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            nodes << ((*it)->parent() ? QStringLiteral("> ") : QString()) + (*it)->text(0);
+        return nodes.join(QStringLiteral(" / "));
+    }
+    throw std::runtime_error(std::string("no value shown by ") + name);
+}
+
+struct SheetShows {
+    NodePath node;
+    std::vector<std::pair<const char *, QString>> controls;
+};
+
+// What the sheets show after the built file is opened again: every value
+// the user entered.
+std::vector<SheetShows> expectedSheets()
+{
+    const std::vector<std::pair<const char *, QString>> citation{
+        {"CtrlGridOriginator", "U.S. Geological Survey|Compiler / Ann Lee|Editor / |"},
+        {"EdtPubDate", "19970300"},
+        {"RBtnDateKnown", "checked"},
+        {"EdtPubTime", "12300000"},
+        {"RBtnTimeKnown", "checked"},
+        {"EdtEdition", "Second"},
+        {"CmbRepForm", "map"},
+        {"EdtSeriesName", "Open-File Report"},
+        {"EdtIssueName", "97-112"},
+        {"CtrlGridOnlineLink", "http://example.org/tarn / "},
+        {"ChkOtherInf", "unchecked"},
+        {"MemAddtlInfo", "Digitized from 1:24000 sheets"},
+        {"EdtPubLocal", "Reston, Virginia"},
+        {"EdtPublisher", "U.S. Geological Survey"},
+    };
+    auto citationTitled = [&citation](const QString &title) {
+        auto controls = citation;
+        controls.emplace_back("EdtTitle", title);
+        return controls;
+    };
+    auto contact = [](const Contact &c) {
+        return std::vector<std::pair<const char *, QString>>{
+            {"EdtPer", c.person},         {"EdtOrg", c.organization},   {"EdtPosition", c.position},
+            {"RadioButton1", "checked"},  {"MemAddr", c.address},       {"EdtAddrCity", c.city},
+            {"EdtAddrSt", c.state},       {"EdtZipCode", c.zip},        {"EdtAddrCntry", c.country},
+            {"EdtPhVoice", c.voice},      {"EdtPhTdd", c.tdd},          {"EdtPhFax", c.fax},
+            {"EdtPhEMail", c.email},      {"EdtInstHours", c.hours},    {"MemInstContactInst", c.instructions},
+        };
+    };
+    auto security = [](const QString &handling) {
+        return std::vector<std::pair<const char *, QString>>{
+            {"EdtSecurityClassSystem", "None"}, {"CmbSecurityClass", "Unclassified"}, {"MemSecurityDescript", handling}};
+    };
+    return {
+        {{"Identification", "Citation"}, citationTitled("Hydrography of the Tarn Basin")},
+        {{"Identification", "Description"},
+         {{"MemAbstract", "Rivers and lakes of the basin."},
+          {"MemPurpose", "Flood planning"},
+          {"ChkNone", "unchecked"},
+          {"MemSupplemental", "See the atlas."}}},
+        {{"Identification", "Time Period of Content"},
+         {{"RBtnRange", "checked"},
+          {"CtrlGridRange", "19950101|08000000Z"},
+          {"ControlGridRangeEndDate", "Present|"},
+          {"RadioButton2", "checked"},
+          {"EdtCurrentness", "Ground Condition"}}},
+        {{"Identification", "Status"}, {{"CmbProgress", "Complete"}, {"CmbUpdate", "Annually"}}},
+        {{"Identification", "Spatial Domain"},
+         {{"EdtWest", "-122.250000"},
+          {"EdtEast", "-121.500000"},
+          {"EdtNorth", "+46.000000"},
+          {"Edtsouth", "45.5"},
+          {"trVPolygons", "Data_Set_G-Polygon1 / > Data_Set_G-Polygon_Outer_G-Ring / > Point / > +45.500000 / "
+                          "> -122.250000 / > Point / > +46.000000 / > -122.250000 / > Point / > +46.000000 / "
+                          "> -121.500000 / > Point / > +45.500000 / > -122.250000"}}},
+        {{"Identification", "Keywords"},
+         {{"trVTheme", "Tri - Service Spatial Data Standard / > Hydrography / None / > rivers / > lakes"},
+          {"trVPlace", "Geographic Names Information System / > Tarn Basin"},
+          {"trVStratum", "Local strata / > alluvium"},
+          {"trVTemp", "None / > Holocene"}}},
+        {{"Identification", "Access Constraints"}, {{"RBtnAconstraintNone", "checked"}, {"MemAConstraint", "None"}}},
+        {{"Identification", "Use Constraints"}, {{"MemUConstraint", "Not for navigation"}}},
+        {{"Identification", "Point of Contact"}, contact(dataContact)},
+        {{"Identification", "Browse Graphic"}, {{"CtrlGridGraphic", "tarn.gif|GIF|Overview map / ||"}}},
+        {{"Identification", "Data Set Credit"}, {{"ChkNone", "unchecked"}, {"MemSetCredit", "Field crews of 1996"}}},
+        {{"Identification", "Security Information"}, security("Open to all")},
+        {{"Identification", "Native Data Set Environment"}, {{"ChkNone", "unchecked"}, {"MemNative", "ARC/INFO 7.0"}}},
+        {{"Identification", "Cross Reference"}, citationTitled("Soils of the Tarn Basin")},
+        {{"Metadata Reference", "Date Information"},
+         {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "19990400"}}},
+        {{"Metadata Reference", "Contact Information"}, contact(metadataContact)},
+        {{"Metadata Reference", "Standard"},
+         {{"RBtnFGDC", "checked"},
+          {"EdtStandard", "FGDC Content Standards for Digital Geospatial Metadata"},
+          {"EdtVersion", "FGDC-STD-001-1998"}}},
+        {{"Metadata Reference", "Time Convention"}, {{"CmbTimeConvention", "Local time"}}},
+        {{"Metadata Reference", "Access Constraints"}, {{"RBtnAconstraintNone", "checked"}}},
+        {{"Metadata Reference", "Use Constraints"}, {{"MemUConstraint", "Cite the commission"}}},
+        {{"Metadata Reference", "Security"}, security("Public record")},
+    };
+}
+
+TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
+{
+    fillIdentification();
+    fillMetadataReference();
+    for (const char *section : {"Identification", "Metadata Reference"})
+        EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
+    ASSERT_TRUE(menuItem("BuildAll1")->isEnabled());
+
+    const auto built = folder.folder() + "/tarn.met";
+    prompts.fileNames = {QString::fromStdString(built)};
+    QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
+    EXPECT_EQ(fileText(built), expectedFile("complete-record.met"));
+
+    // The project was never saved: opening asks first.
+    prompts.answers = {QMessageBox::No};
+    prompts.fileNames = {QString::fromStdString(built)};
+    QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
+    for (const char *section : {"Identification", "Metadata Reference"})
+        EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
+
+    for (const auto &[node, controls] : expectedSheets()) {
+        auto &sheet = openSheet(node);
+        for (const auto &[name, text] : controls)
+            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
+        press(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+
+    // The larger work is read back into the citation's own larger work.
+    auto &citation = openSheet({"Identification", "Citation"});
+    expectDialogs({[](QDialog &dialog) {
+        auto &largerWork = *dialog.findChild<TFrmPropertiesPages *>();
+        EXPECT_EQ(shown(largerWork, "CtrlGridOriginator"), QStringLiteral("Tarn Basin Commission|None / |"));
+        EXPECT_EQ(shown(largerWork, "EdtPubDate"), QStringLiteral("Unknown"));
+        EXPECT_EQ(shown(largerWork, "RBtnDateUnk"), QStringLiteral("checked"));
+        EXPECT_EQ(shown(largerWork, "EdtTitle"), QStringLiteral("Atlas of the Tarn Basin"));
+    }});
+    press(page(citation, "Larger Work Citation"), "BitBtn1");
+    press(citation, "BtnCancel");
+    deleteClosedSheets();
+}
+
+} // namespace
+} // namespace tarnwick::testing
