@@ -26,18 +26,10 @@ namespace {
 // The node reached from the top through the node texts of `path`.
 tarnwick::SectionNode *nodeAt(tarnwick::TMainForm &mainForm, const QString &path)
 {
-    auto *node = &mainForm.project().Tree().root();
-    for (const auto &text : path.split(u'/')) {
-        tarnwick::SectionNode *next = nullptr;
-        for (int i = 0; i < node->count() && !next; ++i) {
-            if (tarnwick::fromMetaText(node->child(i)->Text) == text)
-                next = node->child(i);
-        }
-        if (!next)
-            return nullptr;
-        node = next;
-    }
-    return node;
+    std::vector<std::string> texts;
+    for (const auto &text : path.split(u'/'))
+        texts.push_back(tarnwick::toMetaText(text));
+    return mainForm.project().Tree().findPath(texts);
 }
 
 } // namespace

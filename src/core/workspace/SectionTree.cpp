@@ -127,4 +127,20 @@ SectionNode *SectionTree::findTopLevel(const std::string &text) const
     return nullptr;
 }
 
+SectionNode *SectionTree::findPath(const std::vector<std::string> &texts) const
+{
+    SectionNode *node = m_root.get();
+    for (const auto &text : texts) {
+        SectionNode *next = nullptr;
+        for (int i = 0; i < node->count() && !next; ++i) {
+            if (node->child(i)->Text == text)
+                next = node->child(i);
+        }
+        if (!next)
+            return nullptr;
+        node = next;
+    }
+    return node;
+}
+
 } // namespace tarnwick

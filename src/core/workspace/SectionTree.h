@@ -40,6 +40,9 @@ public:
     // Every node, parents before children, in display order.
     std::vector<SectionNode *> nodesInOrder() const;
     SectionNode *findTopLevel(const std::string &text) const;
+    // The node reached from a top-level node through the node texts, such
+    // as {"Identification", "Citation"}; none when a text is not found.
+    SectionNode *findPath(const std::vector<std::string> &texts) const;
 
     void setObserver(SectionTreeObserver *observer) { m_observer = observer; }
     SectionTreeObserver *observer() const { return m_observer; }

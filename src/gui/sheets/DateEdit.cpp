@@ -1,35 +1,20 @@
 #include "DateEdit.h"
 
 #include "FrmPropertiesPages.h"
-#include "Hint.h"
 #include "ObjectSpeedButton.h"
-#include "controls/StupidDateDlg.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 
 namespace tarnwick {
 
-namespace {
-
-TObjectSpeedButton *dateButton(QLineEdit &edit, const QString &name, const QString &caption)
-{
-    auto *button = new TObjectSpeedButton;
-    button->setObjectName(name);
-    button->setText(caption);
-    setHint(*button, caption);
-    button->setMycomponent(&edit);
-    return button;
-}
-
-} // namespace
-
 DateEdit::DateEdit(TFrmPropertiesPages &sheet, const QString &editName, const QString &hint)
 {
     m_edit = sheet.designEdit(editName, hint);
     m_edit->setReadOnly(true);
-    auto *newDate = dateButton(*m_edit, QStringLiteral("SpBNewDate"), tr("New Date"));
-    auto *clearDate = dateButton(*m_edit, QStringLiteral("SpBClearDate"), tr("Clear Date"));
+    auto *newDate = createObjectSpeedButton(*m_edit, QStringLiteral("SpBNewDate"), tr("New Date"), tr("New Date"));
+    auto *clearDate =
+        createObjectSpeedButton(*m_edit, QStringLiteral("SpBClearDate"), tr("Clear Date"), tr("Clear Date"));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -37,10 +22,7 @@ DateEdit::DateEdit(TFrmPropertiesPages &sheet, const QString &editName, const QS
     layout->addWidget(newDate);
     layout->addWidget(clearDate);
 
-    connect(newDate, &TObjectSpeedButton::clicked, newDate, [newDate] {
-        TStupidDateDlg dialog(newDate);
-        newDate->enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
-    });
+    connect(newDate, &TObjectSpeedButton::clicked, newDate, &TObjectSpeedButton::enterDate);
     // A button without a value kind empties its edit.
     connect(clearDate, &TObjectSpeedButton::clicked, clearDate, &TObjectSpeedButton::enterValue);
 }

@@ -1,5 +1,7 @@
 #include "ObjectSpeedButton.h"
 
+#include "Hint.h"
+#include "controls/StupidDateDlg.h"
 #include "controls/ValueDialogs.h"
 
 #include <QLineEdit>
@@ -25,10 +27,28 @@ void TObjectSpeedButton::enterFrom(QDialog &dialog, const std::function<QString(
         fill(*value);
 }
 
+void TObjectSpeedButton::enterDate()
+{
+    TStupidDateDlg dialog(this);
+    enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
+}
+
 void TObjectSpeedButton::fill(const QString &text)
 {
     if (m_component)
         m_component->setText(text);
+}
+
+TObjectSpeedButton *createObjectSpeedButton(QLineEdit &edit, const QString &name, const QString &caption,
+                                            const QString &hint, const QString &type)
+{
+    auto *button = new TObjectSpeedButton;
+    button->setObjectName(name);
+    button->setText(caption);
+    setHint(*button, hint);
+    button->setMycomponent(&edit);
+    button->setMyType(type);
+    return button;
 }
 
 } // namespace tarnwick

@@ -32,6 +32,9 @@ public:
     // Fills the edit box with `result` read from `dialog` when it closes
     // with OK; the date and time buttons of the sheets use it.
     void enterFrom(QDialog &dialog, const std::function<QString()> &result);
+    // The handler of the "New Date" buttons: fills the edit box from the
+    // date dialog, whose month and day may be left out.
+    void enterDate();
 
 private:
     void fill(const QString &text);
@@ -39,5 +42,10 @@ private:
     QPointer<QLineEdit> m_component;
     QString m_type;
 };
+
+// A button of a sheet, named and captioned, that belongs to `edit`; `type`
+// is its value kind.
+TObjectSpeedButton *createObjectSpeedButton(QLineEdit &edit, const QString &name, const QString &caption,
+                                            const QString &hint, const QString &type = {});
 
 } // namespace tarnwick

@@ -69,6 +69,26 @@ TEST(SectionTreeBuilder, DesignedTreeHoldsTheSevenSectionsInOrder)
     EXPECT_EQ(popupFor(*tree.topLevel(5)), NodePopup::Distribution);
 }
 
+TEST(SectionTreeBuilder, NodesAreFoundByTheirTextsFromTheTop)
+{
+    SectionTree tree;
+    TMetaDGroup sections;
+    BuildSectionTree(tree, sections);
+    // The same text stands below two sections; the whole path decides.
+    auto *identification = tree.findPath({"Identification", "Access Constraints"});
+    auto *metadata = tree.findPath({"Metadata Reference", "Access Constraints"});
+    ASSERT_NE(identification, nullptr);
+    ASSERT_NE(metadata, nullptr);
+    EXPECT_EQ(identification->parent(), tree.findTopLevel("Identification"));
+    EXPECT_EQ(metadata->parent(), tree.findTopLevel("Metadata Reference"));
+    EXPECT_EQ(tree.findPath({"Identification", "Keywords"})->Data->TagName, "Keywords");
+    // A text that is not there, or only further down, finds nothing.
+    const std::vector<std::vector<std::string>> missing{
+        {"Identification", "Security"}, {"Access Constraints"}, {"Identification", "Citation", "Title"}};
+    for (const auto &path : missing)
+        EXPECT_EQ(tree.findPath(path), nullptr) << path.back();
+}
+
 TEST(SectionTreeRules, PopupsFollowTheNodeKind)
 {
     TestTree t;

@@ -37,17 +37,9 @@ struct SectionSheetFixture : ::testing::Test {
     // The node reached from a top-level node through the node texts.
     SectionNode &node(const NodePath &texts)
     {
-        SectionNode *found = &project.Tree().root();
-        for (const auto &text : texts) {
-            SectionNode *next = nullptr;
-            for (int i = 0; i < found->count() && !next; ++i) {
-                if (found->child(i)->Text == text)
-                    next = found->child(i);
-            }
-            if (!next)
-                throw std::runtime_error("no node " + text);
-            found = next;
-        }
+        auto *found = project.Tree().findPath(texts);
+        if (!found)
+            throw std::runtime_error("no node " + texts.back());
         return *found;
     }
 

@@ -176,7 +176,8 @@ TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndDropsThoseWithout)
     EXPECT_EQ(static_cast<TMetaItem &>(*saved.Children.Items(0)).Value, "ISO");
     auto &savedKeywords = static_cast<TestKeywords &>(*saved.Children.Items(1));
     ASSERT_EQ(savedKeywords.Children.Count(), 3);
-    EXPECT_EQ(static_cast<TMetaItem &>(*savedKeywords.Children.Items(1)).Value, "Keyword");
+    // The tag only stood in for the empty value; it is no keyword.
+    EXPECT_EQ(static_cast<TMetaItem &>(*savedKeywords.Children.Items(1)).Value, "");
     EXPECT_NE(dynamic_cast<TestPlaceKeyword *>(savedKeywords.Children.Items(2)), nullptr);
 }
 

@@ -119,17 +119,9 @@ protected:
 
     SectionNode &nodeAt(const NodePath &path)
     {
-        SectionNode *found = &window->project().Tree().root();
-        for (const auto &text : path) {
-            SectionNode *next = nullptr;
-            for (int i = 0; i < found->count() && !next; ++i) {
-                if (found->child(i)->Text == text)
-                    next = found->child(i);
-            }
-            if (!next)
-                throw std::runtime_error("no node " + text);
-            found = next;
-        }
+        auto *found = window->project().Tree().findPath(path);
+        if (!found)
+            throw std::runtime_error("no node " + path.back());
         return *found;
     }
 

@@ -111,14 +111,19 @@ TFrmCitation::TFrmCitation(SheetHost &host)
     pages().setCurrentIndex(pages().count() - 1);
 }
 
+TMetaSection *TFrmCitation::originatorsOf(const QTableWidget &grid) const
+{
+    return grid.objectName() == originatorGrid ? dynamic_cast<TMetaSection *>(boundElement(grid)) : nullptr;
+}
+
 void TFrmCitation::LoadGrid(QTableWidget &grid)
 {
-    auto *originators = dynamic_cast<TMetaSection *>(boundElement(grid));
-    auto *rows = qobject_cast<TControlGrid *>(&grid);
-    if (grid.objectName() != originatorGrid || !originators || !rows) {
+    auto *originators = originatorsOf(grid);
+    if (!originators) {
         TFrmPropertiesPages::LoadGrid(grid);
         return;
     }
+    auto *rows = static_cast<TControlGrid *>(&grid);
     rows->ClearRows();
     for (const auto &element : originators->Children) {
         auto *originator = dynamic_cast<TMetaItem *>(element.get());
@@ -143,12 +148,12 @@ void TFrmCitation::LoadGrid(QTableWidget &grid)
 
 void TFrmCitation::SaveGrid(QTableWidget &grid)
 {
-    auto *originators = dynamic_cast<TMetaSection *>(boundElement(grid));
-    auto *rows = qobject_cast<TControlGrid *>(&grid);
-    if (grid.objectName() != originatorGrid || !originators || !rows) {
+    auto *originators = originatorsOf(grid);
+    if (!originators) {
         TFrmPropertiesPages::SaveGrid(grid);
         return;
     }
+    auto *rows = static_cast<TControlGrid *>(&grid);
     originators->Children.Clear();
     for (int row = 0; row < rows->rowCount(); ++row) {
         const QString name = rows->cellText(row, nameColumn);

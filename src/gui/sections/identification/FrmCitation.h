@@ -2,7 +2,11 @@
 
 #include "sheets/FrmPropertiesPages.h"
 
+class QTableWidget;
+
 namespace tarnwick {
+
+class TMetaSection;
 
 // A citation: originators with their roles, publication date and time,
 // title, presentation form, series, publisher, other details and links.
@@ -17,6 +21,10 @@ protected:
     // kept as the suffix "(ed.)" or "(comp.)" of the originator's name.
     void LoadGrid(QTableWidget &grid) override;
     void SaveGrid(QTableWidget &grid) override;
+
+private:
+    // The originator list, when the grid is the one that edits it.
+    TMetaSection *originatorsOf(const QTableWidget &grid) const;
 };
 
 // The data set's own citation, with the citation of a larger work it

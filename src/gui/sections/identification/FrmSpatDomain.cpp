@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 #include <array>
@@ -50,18 +49,6 @@ const std::array<BoundDesign, 4> bounds{{
     {QStringLiteral("Southernmost Latitude (+ North)      "), "Edtsouth", "Lat"},
 }};
 
-TObjectSpeedButton *valueButton(QLineEdit &edit, const QString &type, QStyle::StandardPixmap icon,
-                                const QString &hint)
-{
-    auto *button = new TObjectSpeedButton;
-    button->setMycomponent(&edit);
-    button->setMyType(type);
-    button->setIcon(button->style()->standardIcon(icon));
-    setHint(*button, hint);
-    QObject::connect(button, &QToolButton::clicked, button, &TObjectSpeedButton::enterValue);
-    return button;
-}
-
 QPushButton *treeButton(QGridLayout &layout, int row, const char *name, const QString &caption, const QString &hint)
 {
     auto *button = new QPushButton(caption);
@@ -93,13 +80,16 @@ QWidget *TFrmSpatDomain::createBoundingPage()
         auto *row = new QHBoxLayout(group);
         row->addWidget(new MandatoryMark);
         row->addWidget(edit, 1);
-        auto *newValue = valueButton(*edit, QLatin1String(bound.valueType), QStyle::SP_FileDialogNewFolder,
-                                     tr("New Value"));
-        newValue->setObjectName(QStringLiteral("BtnNew") + edit->objectName().mid(3));
-        auto *clear = valueButton(*edit, QString(), QStyle::SP_DialogResetButton, tr("Clear Value"));
-        clear->setObjectName(QStringLiteral("BtnClear") + edit->objectName().mid(3));
-        row->addWidget(newValue);
-        row->addWidget(clear);
+        // Named after the coordinate: BtnNewWest, BtnClearWest, ...
+        const QString coordinate = edit->objectName().mid(3);
+        auto *newValue = createObjectSpeedButton(*edit, QStringLiteral("BtnNew") + coordinate, tr("New Value"),
+                                                 tr("New Value"), QLatin1String(bound.valueType));
+        auto *clear = createObjectSpeedButton(*edit, QStringLiteral("BtnClear") + coordinate, tr("Clear Value"),
+                                              tr("Clear Value"));
+        for (auto *button : {newValue, clear}) {
+            connect(button, &QToolButton::clicked, button, &TObjectSpeedButton::enterValue);
+            row->addWidget(button);
+        }
         layout->addWidget(group, static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
     layout->setRowStretch(2, 1);

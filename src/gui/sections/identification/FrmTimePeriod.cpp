@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <vector>
 
 namespace tarnwick {
 
@@ -44,13 +45,17 @@ QRadioButton *radioButton(const char *name, const QString &caption)
     return button;
 }
 
-// The one record of a single date or of a range end, whose items are the
-// grid's columns in order.
-TMetaSection *onlyRecord(TMetaDObject *bound)
+// The items of the one record of a single date or of a range end, which
+// the grid's one row shows column by column.
+std::vector<TMetaItem *> rowItems(TMetaDObject *bound, int columns)
 {
+    std::vector<TMetaItem *> items;
     auto *section = dynamic_cast<TMetaSection *>(bound);
-    return section && section->Children.Count() > 0 ? dynamic_cast<TMetaSection *>(section->Children.Items(0))
-                                                    : nullptr;
+    auto *record = section && section->Children.Count() > 0 ? dynamic_cast<TMetaSection *>(section->Children.Items(0))
+                                                            : nullptr;
+    for (int column = 0; record && column < columns && column < record->Children.Count(); ++column)
+        items.push_back(dynamic_cast<TMetaItem *>(record->Children.Items(column)));
+    return items;
 }
 
 } // namespace
@@ -191,16 +196,13 @@ void TFrmTimePeriod::LoadGrid(QTableWidget &grid)
         TFrmPropertiesPages::LoadGrid(grid);
         return;
     }
-    auto *record = onlyRecord(boundElement(grid));
-    if (!record)
-        return;
-    for (int column = 0; column < grid.columnCount() && column < record->Children.Count(); ++column) {
-        const auto *item = dynamic_cast<TMetaItem *>(record->Children.Items(column));
+    const auto items = rowItems(boundElement(grid), grid.columnCount());
+    for (int column = 0; column < static_cast<int>(items.size()); ++column) {
+        const auto *item = items[static_cast<std::size_t>(column)];
         const QString value = item ? fromMetaText(item->Value) : QString();
         static_cast<TControlGrid &>(grid).setCellText(0, column, value);
-        if (&grid == m_rangeStart && !value.isEmpty() && m_rangeGroup->isHidden()) {
+        if (&grid == m_rangeStart && !value.isEmpty() && m_rangeGroup->isHidden())
             showAlternative(Alternative::Range);
-        }
     }
 }
 
@@ -210,11 +212,9 @@ void TFrmTimePeriod::SaveGrid(QTableWidget &grid)
         TFrmPropertiesPages::SaveGrid(grid);
         return;
     }
-    auto *record = onlyRecord(boundElement(grid));
-    if (!record)
-        return;
-    for (int column = 0; column < grid.columnCount() && column < record->Children.Count(); ++column) {
-        if (auto *item = dynamic_cast<TMetaItem *>(record->Children.Items(column)))
+    const auto items = rowItems(boundElement(grid), grid.columnCount());
+    for (int column = 0; column < static_cast<int>(items.size()); ++column) {
+        if (auto *item = items[static_cast<std::size_t>(column)])
             item->Value = toMetaText(static_cast<TControlGrid &>(grid).cellText(0, column));
     }
 }

@@ -89,26 +89,6 @@ void TFrmNewThesaurus::accept()
     closeUnlessEmpty(*this, m_name->text());
 }
 
-TFrmNewThesaurusTheme::TFrmNewThesaurusTheme(QWidget *parent)
-    : TFrmNewThesaurus(tr("New Theme Keyword Thesaurus"), tr("Tri - Service Spatial Data Standard"), parent)
-{
-}
-
-TFrmNewThesaurusPlace::TFrmNewThesaurusPlace(QWidget *parent)
-    : TFrmNewThesaurus(tr("New Place Keyword Thesaurus"), tr("Geographic Names Information System"), parent)
-{
-}
-
-TFrmNewThesaurusStratum::TFrmNewThesaurusStratum(QWidget *parent)
-    : TFrmNewThesaurus(tr("New Stratum Keyword Thesaurus"), QString(), parent)
-{
-}
-
-TFrmNewThesaurusTemporal::TFrmNewThesaurusTemporal(QWidget *parent)
-    : TFrmNewThesaurus(tr("New Temporal Keyword Thesaurus"), QString(), parent)
-{
-}
-
 TFrmNewKeys::TFrmNewKeys(QWidget *parent)
     : TNewDialog(parent)
 {

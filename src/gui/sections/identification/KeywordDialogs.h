@@ -27,29 +27,37 @@ private:
     QLineEdit *m_name;
 };
 
-class TFrmNewThesaurusTheme : public TFrmNewThesaurus {
-    Q_OBJECT
-public:
-    explicit TFrmNewThesaurusTheme(QWidget *parent = nullptr);
+// What the thesaurus dialog of one keyword kind adds: its caption and the
+// thesaurus that the kind's keywords most often come from, if any.
+struct ThesaurusKind {
+    const char *caption;
+    const char *knownThesaurus;
 };
 
-class TFrmNewThesaurusPlace : public TFrmNewThesaurus {
-    Q_OBJECT
+inline constexpr ThesaurusKind themeThesaurus{QT_TRANSLATE_NOOP("TFrmNewThesaurus", "New Theme Keyword Thesaurus"),
+                                              QT_TRANSLATE_NOOP("TFrmNewThesaurus",
+                                                                "Tri - Service Spatial Data Standard")};
+inline constexpr ThesaurusKind placeThesaurus{QT_TRANSLATE_NOOP("TFrmNewThesaurus", "New Place Keyword Thesaurus"),
+                                              QT_TRANSLATE_NOOP("TFrmNewThesaurus",
+                                                                "Geographic Names Information System")};
+inline constexpr ThesaurusKind stratumThesaurus{
+    QT_TRANSLATE_NOOP("TFrmNewThesaurus", "New Stratum Keyword Thesaurus"), ""};
+inline constexpr ThesaurusKind temporalThesaurus{
+    QT_TRANSLATE_NOOP("TFrmNewThesaurus", "New Temporal Keyword Thesaurus"), ""};
+
+template <const ThesaurusKind &Kind>
+class TFrmNewThesaurusOf : public TFrmNewThesaurus {
 public:
-    explicit TFrmNewThesaurusPlace(QWidget *parent = nullptr);
+    explicit TFrmNewThesaurusOf(QWidget *parent = nullptr)
+        : TFrmNewThesaurus(tr(Kind.caption), tr(Kind.knownThesaurus), parent)
+    {
+    }
 };
 
-class TFrmNewThesaurusStratum : public TFrmNewThesaurus {
-    Q_OBJECT
-public:
-    explicit TFrmNewThesaurusStratum(QWidget *parent = nullptr);
-};
-
-class TFrmNewThesaurusTemporal : public TFrmNewThesaurus {
-    Q_OBJECT
-public:
-    explicit TFrmNewThesaurusTemporal(QWidget *parent = nullptr);
-};
+using TFrmNewThesaurusTheme = TFrmNewThesaurusOf<themeThesaurus>;
+using TFrmNewThesaurusPlace = TFrmNewThesaurusOf<placeThesaurus>;
+using TFrmNewThesaurusStratum = TFrmNewThesaurusOf<stratumThesaurus>;
+using TFrmNewThesaurusTemporal = TFrmNewThesaurusOf<temporalThesaurus>;
 
 // "New Keyword": one typed keyword.
 class TFrmNewKeys : public TNewDialog {

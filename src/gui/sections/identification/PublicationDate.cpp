@@ -1,9 +1,7 @@
 #include "PublicationDate.h"
 
-#include "controls/StupidDateDlg.h"
 #include "controls/TimeDialog.h"
 #include "sheets/FrmPropertiesPages.h"
-#include "sheets/Hint.h"
 #include "sheets/MandatoryMark.h"
 #include "sheets/ObjectSpeedButton.h"
 #include "sheets/WhenChosen.h"
@@ -15,7 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 
 namespace tarnwick {
 
@@ -31,15 +28,6 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-TObjectSpeedButton *speedButton(const char *name, QLineEdit &edit, QStyle::StandardPixmap icon, const QString &hint)
-{
-    auto *button = named(new TObjectSpeedButton, name);
-    button->setMycomponent(&edit);
-    button->setIcon(button->style()->standardIcon(icon));
-    setHint(*button, hint);
-    return button;
-}
-
 } // namespace
 
 PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
@@ -48,18 +36,18 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     auto *dateGroup = new QGroupBox(tr("Date       "));
     m_date = sheet.designEdit(QStringLiteral("EdtPubDate"), tr("Pick a Date Value From Right Button"));
     m_date->setReadOnly(true);
-    auto *newDate = speedButton("BtnNewDate", *m_date, QStyle::SP_FileDialogNewFolder, tr("New Date Value"));
-    auto *removeDate = speedButton("BtnRemoveDate", *m_date, QStyle::SP_DialogResetButton, tr("Clear Date Value"));
-    m_newDate = newDate;
-    m_removeDate = removeDate;
+    m_newDate =
+        createObjectSpeedButton(*m_date, QStringLiteral("BtnNewDate"), tr("New Date"), tr("New Date Value"));
+    m_removeDate =
+        createObjectSpeedButton(*m_date, QStringLiteral("BtnRemoveDate"), tr("Clear Date"), tr("Clear Date Value"));
     m_dateKnown = named(new QRadioButton(tr("Known")), "RBtnDateKnown");
     m_dateUnknown = named(new QRadioButton(tr("Unknown")), "RBtnDateUnk");
     m_dateKnown->setChecked(true);
     auto *dateLayout = new QGridLayout(dateGroup);
     dateLayout->addWidget(new MandatoryMark, 0, 0);
     dateLayout->addWidget(m_date, 0, 1);
-    dateLayout->addWidget(newDate, 0, 2);
-    dateLayout->addWidget(removeDate, 0, 3);
+    dateLayout->addWidget(m_newDate, 0, 2);
+    dateLayout->addWidget(m_removeDate, 0, 3);
     dateLayout->addWidget(m_dateKnown, 1, 1);
     dateLayout->addWidget(m_dateUnknown, 2, 1);
 
@@ -67,10 +55,10 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     m_time = sheet.designEdit(QStringLiteral("EdtPubTime"), tr("Pick a Time Value from Right Button"));
     m_time->setReadOnly(true);
     m_time->setFocusPolicy(Qt::ClickFocus);
-    auto *newTime = speedButton("BtnNewTime", *m_time, QStyle::SP_FileDialogNewFolder, tr("New Time Value"));
-    auto *removeTime = speedButton("BtnRemoveTime", *m_time, QStyle::SP_DialogResetButton, tr("Clear Time Value"));
-    m_newTime = newTime;
-    m_removeTime = removeTime;
+    m_newTime =
+        createObjectSpeedButton(*m_time, QStringLiteral("BtnNewTime"), tr("New Time"), tr("New Time Value"));
+    m_removeTime =
+        createObjectSpeedButton(*m_time, QStringLiteral("BtnRemoveTime"), tr("Clear Time"), tr("Clear Time Value"));
     // The kind of time is shown, never stored.
     m_timeType = named(new QLineEdit, "EdtPubTimeType");
     m_timeType->setReadOnly(true);
@@ -81,8 +69,8 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     auto *timeLayout = new QGridLayout(timeGroup);
     timeLayout->addWidget(new QLabel(tr("Time")), 0, 0);
     timeLayout->addWidget(m_time, 0, 1);
-    timeLayout->addWidget(newTime, 0, 2);
-    timeLayout->addWidget(removeTime, 0, 3);
+    timeLayout->addWidget(m_newTime, 0, 2);
+    timeLayout->addWidget(m_removeTime, 0, 3);
     timeLayout->addWidget(new QLabel(tr("Type")), 1, 0);
     timeLayout->addWidget(m_timeType, 1, 1, 1, 3);
     timeLayout->addWidget(m_timeKnown, 2, 1);
@@ -96,20 +84,16 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     layout->addWidget(timeGroup);
     layout->addWidget(m_unpublished);
 
-    connect(newDate, &QToolButton::clicked, this, [newDate] {
-        TStupidDateDlg dialog(newDate);
-        newDate->enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
-    });
-    connect(removeDate, &QToolButton::clicked, m_date, &QLineEdit::clear);
-    connect(newTime, &QToolButton::clicked, this, [this, newTime] {
-        TTimeDialog dialog(newTime);
-        dialog.setWindowTitle(tr("New Time"));
-        newTime->enterFrom(dialog, [this, &dialog] {
+    connect(m_newDate, &QToolButton::clicked, m_newDate, &TObjectSpeedButton::enterDate);
+    connect(m_removeDate, &QToolButton::clicked, m_date, &QLineEdit::clear);
+    connect(m_newTime, &QToolButton::clicked, this, [this] {
+        TTimeDialog dialog(m_newTime);
+        m_newTime->enterFrom(dialog, [this, &dialog] {
             m_timeType->setText(dialog.GetTimeKind());
             return dialog.GetTimeText();
         });
     });
-    connect(removeTime, &QToolButton::clicked, this, [this] {
+    connect(m_removeTime, &QToolButton::clicked, this, [this] {
         m_time->clear();
         m_timeType->clear();
     });

@@ -5,11 +5,11 @@
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
 
 namespace tarnwick {
 
 class TFrmPropertiesPages;
+class TObjectSpeedButton;
 
 // The publication date and time of a citation. Both fields are read-only:
 // a date comes from "New Date", a time from "New Time", and the radio
@@ -42,10 +42,10 @@ private:
     QLineEdit *m_date;
     QLineEdit *m_time;
     QLineEdit *m_timeType;
-    QToolButton *m_newDate;
-    QToolButton *m_removeDate;
-    QToolButton *m_newTime;
-    QToolButton *m_removeTime;
+    TObjectSpeedButton *m_newDate;
+    TObjectSpeedButton *m_removeDate;
+    TObjectSpeedButton *m_newTime;
+    TObjectSpeedButton *m_removeTime;
     QRadioButton *m_dateKnown;
     QRadioButton *m_dateUnknown;
     QRadioButton *m_timeKnown;
