@@ -89,7 +89,8 @@ int main(int argc, char **argv)
             std::cerr << "cannot write " << output.toStdString() << "\n";
             status = 1;
         }
-        QApplication::quit();
+        // Leaves without closing the windows: an open sheet would ask first.
+        QCoreApplication::exit(status);
     });
     QApplication::exec();
     return status;
