@@ -123,6 +123,30 @@ TEST_F(TimePeriodSheet, MultipleDatesNeedTwoAndReopenOnTheirAlternative)
     EXPECT_EQ(grid(reopened, "CtrlGridMultiple").rowCount(), 3);
 }
 
+TEST_F(TimePeriodSheet, ClearCellEmptiesTheCellOfTheGridLastUsed)
+{
+    ReadMetadataText(sections, "Time_Period_Information:\r\n\tRange_of_Dates/Times:\r\n"
+                               "\t\tBeginning_Date: 19950100\r\n\t\tBeginning_Time: 1200\r\n"
+                               "\t\tEnding_Date: 19970000\r\n");
+    auto &sheet = open();
+    auto &start = grid(sheet, "CtrlGridRange");
+    auto &end = grid(sheet, "ControlGridRangeEndDate");
+    // Before either range grid had the focus there is no cell to clear.
+    click(sheet, "BtnClearRange");
+    EXPECT_EQ(start.cellText(0, 0), QStringLiteral("19950100"));
+    EXPECT_EQ(end.cellText(0, 0), QStringLiteral("19970000"));
+
+    QTest::mouseClick(start.viewport(), Qt::LeftButton, {}, start.visualRect(start.model()->index(0, 1)).center());
+    click(sheet, "BtnClearRange");
+    EXPECT_EQ(start.cellText(0, 1), QString());
+    EXPECT_EQ(start.cellText(0, 0), QStringLiteral("19950100"));
+
+    QTest::mouseClick(end.viewport(), Qt::LeftButton, {}, end.visualRect(end.model()->index(0, 0)).center());
+    click(sheet, "BtnClearRange");
+    EXPECT_EQ(end.cellText(0, 0), QString());
+    EXPECT_EQ(start.cellText(0, 0), QStringLiteral("19950100"));
+}
+
 TEST_F(TimePeriodSheet, TheStoredAlternativeIsShownOnOpening)
 {
     struct Case {
