@@ -13,7 +13,7 @@ namespace tarnwick {
 
 namespace {
 
-QTreeWidgetItem *addNode(QTreeWidget &tree, QTreeWidgetItem *parent, const std::string &text)
+QTreeWidgetItem *addNode(QTreeWidget &tree, QTreeWidgetItem *parent, std::string_view text)
 {
     auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
     node->setText(0, fromMetaText(text));
