@@ -4,6 +4,7 @@
 #include "MetaSection.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarnwick {
@@ -157,9 +158,10 @@ std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text)
     MetaTextReader reader(sections);
     std::string_view::size_type start = 0;
     while (start < text.size()) {
-        auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A plain scan: find_first_of calls memchr once per character.
+        const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                          [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::string_view::size_type>(lineEnd - text.begin());
         reader.readLine(text.substr(start, end - start));
         start = end + 1;
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
