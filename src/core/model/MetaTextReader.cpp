@@ -69,9 +69,14 @@ void MetaTextReader::readLine(std::string_view line)
     const int indentation = indentationOf(line);
     auto *leaf = openLeaf();
 
-    if (text.empty()) {
+    // A line that carries no text (a lone ":" neither) is a blank line of an
+    // open memo, so that it is dropped at the memo's end as a blank line is.
+    const auto countBlankLine = [&] {
         if (dynamic_cast<TMetaMemoItem *>(leaf))
             ++m_pendingBlankLines;
+    };
+    if (text.empty()) {
+        countBlankLine();
         return;
     }
     // Below an open memo or item, deeper lines are its text, whatever they hold.
@@ -81,8 +86,11 @@ void MetaTextReader::readLine(std::string_view line)
     }
     const auto key = LineKey(line);
     if (key.empty()) {
-        if (leaf)
-            appendText(*leaf, LineValue(line));
+        const auto value = LineValue(line);
+        if (value.empty())
+            countBlankLine();
+        else if (leaf)
+            appendText(*leaf, value);
         return;
     }
     m_pendingBlankLines = 0;

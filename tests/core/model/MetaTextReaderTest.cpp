@@ -137,8 +137,8 @@ TEST(Reader, MemoLinesRoundTripWithInnerBlankLinesAndTrimmedValues)
 TEST(Reader, TrailingBlankLinesOfAMemoAndBlankOnlyLinesAreDropped)
 {
     SmallTree tree;
-    tree.read("Abstract:\n\tOne\n\t\n   \nPurpose: P\n  \t\nCitation:\n\tTitle: T\n");
-    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One"}));
+    tree.read("Abstract:\n\tOne\n:\n\tTwo\n\t\n   \n=\nPurpose: P\n  \t\nCitation:\n\tTitle: T\n");
+    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One", "", "Two"})) << "a lone separator is a blank line";
     EXPECT_EQ(tree.title.Value, "T");
 }
 
