@@ -120,6 +120,7 @@ private:
     void showPopup(SectionNode *node, const QPoint &globalPosition);
     void setCurrentNode(SectionNode *node);
     void showStandardPlace(const std::string &standardNumber);
+    void revealStandardPlace();
 
     // Asks whether to save unsaved work; false when the user cancels.
     bool confirmDiscard();
@@ -184,6 +185,8 @@ private:
     FindDialog *FindDialog1 = nullptr;
     FindDialog *FindDialog2 = nullptr;
     TFrmRichView *m_standardWindow = nullptr;
+    // The tree chose a place in the standard while its page was not shown.
+    bool m_standardPlaceHidden = false;
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;

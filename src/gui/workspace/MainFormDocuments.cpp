@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -49,7 +50,21 @@ void TMainForm::showStandardPlace(const std::string &standardNumber)
     if (found.isNull())
         return;
     RichEdit1->setTextCursor(found);
-    RichEdit1->ensureCursorVisible();
+    // A pane behind the project page keeps the size it had when last shown;
+    // it scrolls once it is in front and laid out for its present size.
+    m_standardPlaceHidden = !standardPageShown();
+    if (!m_standardPlaceHidden)
+        revealStandardPlace();
+}
+
+// The section's entry goes to the top of the pane, with its elements and
+// description below it in view.
+void TMainForm::revealStandardPlace()
+{
+    auto *scrollBar = RichEdit1->verticalScrollBar();
+    scrollBar->setValue(scrollBar->value() + RichEdit1->cursorRect().top() -
+                        qRound(RichEdit1->document()->documentMargin()));
+    m_standardPlaceHidden = false;
 }
 
 bool TMainForm::standardPageShown() const
@@ -60,10 +75,13 @@ bool TMainForm::standardPageShown() const
 void TMainForm::PageControl1Change(int index)
 {
     const bool standardShown = PageControl1->widget(index) == RichEdit1;
-    if (standardShown)
+    if (standardShown) {
+        if (m_standardPlaceHidden)
+            revealStandardPlace();
         RichEdit1->setFocus();
-    else
+    } else {
         TreeView1->setFocus();
+    }
     setDocumentCommandsEnabled(standardShown);
 }
 

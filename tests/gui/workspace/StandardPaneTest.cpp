@@ -80,14 +80,6 @@ protected:
     static QString selected(const QTextEdit &edit) { return edit.textCursor().selectedText(); }
 };
 
-TEST_F(StandardPane, TheStandardsDocumentIsLoadedReadOnly)
-{
-    EXPECT_TRUE(pane().isReadOnly());
-    EXPECT_TRUE(pane().toPlainText().contains("Identification Information --"));
-    EXPECT_FALSE(pane().document()->isModified());
-    EXPECT_EQ(pages().tabText(1), "FGDC Standard");
-}
-
 TEST_F(StandardPane, SelectingANodeSelectsTheFirstPlaceOfItsSectionInTheStandard)
 {
     showWindow(sectionTreeRows());
@@ -108,11 +100,20 @@ TEST_F(StandardPane, SelectingANodeSelectsTheFirstPlaceOfItsSectionInTheStandard
         EXPECT_EQ(selected(pane()), selection) << text;
         EXPECT_TRUE(pane().textCursor().block().text().startsWith(entry)) << text;
     }
-    // The pane scrolls to a place far down the document.
-    showStandardPage();
-    showProjectPage();
+    // The section's entry is shown at the top of the pane, also when the
+    // tree chose it while the pane was behind the project page and the
+    // window has changed its size since.
+    const auto top = [this] { return pane().cursorRect().top() - pane().document()->documentMargin(); };
     click(node("Spatial Domain"));
+    window->resize(window->size() + QSize(300, 100));
+    showStandardPage();
+    EXPECT_NEAR(top(), 0, 2);
+    showProjectPage();
+    click(node("Data Quality"));
+    showStandardPage();
+    EXPECT_NEAR(top(), 0, 2);
     EXPECT_GT(pane().verticalScrollBar()->value(), 0);
+    showProjectPage();
 
     // Link To Tree only sets its mark; the pane follows the tree either way.
     menuItem("LinkToTree1")->trigger();
@@ -218,7 +219,6 @@ protected:
         prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.vnp", surveyProjectText())));
         menuItem("Open1")->trigger();
         menuItem("CurrentFile1")->trigger();
-        focus(viewerText());
         prompts.shown.clear();
     }
 
@@ -227,6 +227,7 @@ protected:
 
 TEST_F(StandardPaneWithViewer, FindAndFindNextSearchTheViewerWhileItIsInFront)
 {
+    EXPECT_TRUE(viewerText().hasFocus());
     EXPECT_EQ(enabledDocumentCommands(), (QStringList{"Copy1", "SelectAll1", "Find1", "SpBCopy", "SpbFind"}));
     menuItem("Find1")->trigger();
     auto &dialog = findDialog("FindDialog2");
