@@ -207,6 +207,9 @@ void TMainForm::PrintStandardClick()
 
 void TMainForm::UserGuide1Click()
 {
+    // The guide opens in a window of its own beside this one, not under a
+    // maximized editor.
+    showNormal();
     openUserGuide(this);
 }
 

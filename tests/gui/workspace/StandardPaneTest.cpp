@@ -339,7 +339,9 @@ TEST_F(StandardPane, HelpAndVersionShowTheirWindows)
     menuItem("About1")->trigger();
     EXPECT_EQ(dialogs, (QStringList{"FrmVersion", "FrmAboutBox"}));
 
+    window->showMaximized();
     menuItem("UserGuide1")->trigger();
+    EXPECT_FALSE(window->isMaximized()) << "the guide opens beside a window of normal size";
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(prompts.shown[0].startsWith("document: "));
     EXPECT_TRUE(prompts.shown[0].endsWith("user-guide.md"));
