@@ -1,11 +1,12 @@
 // Draws the main window into a PNG file for the documentation, as a user
 // sees it: as large as the screen, the project opened, every branch expanded that may be
 // and the tree's pane wide enough for it, and, when asked, the metadata file
-// viewer beside it, or the property sheet of a node, named by the node texts
-// from the top, such as Identification/Citation. Run it under a display
-// server such as Xvfb:
+// viewer beside it, the standard's page showing the section of a node chosen
+// in the tree, or the property sheet of a node. Nodes are named by their
+// texts from the top, such as Identification/Citation. Run it under a
+// display server such as Xvfb:
 //
-//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--sheet NODE/NODE]
+//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--standard NODE/NODE] [--sheet NODE/NODE]
 
 #include "common/TextConversion.h"
 #include "workspace/FixedFilePrompts.h"
@@ -17,19 +18,38 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <iostream>
 
 namespace {
 
-// The node reached from the top through the node texts of `path`.
-tarnwick::SectionNode *nodeAt(tarnwick::TMainForm &mainForm, const QString &path)
+// Takes an option and its value, such as --sheet NODE/NODE, out of the arguments.
+QString takeOption(QStringList &arguments, const QString &option)
+{
+    const auto at = arguments.indexOf(option);
+    if (at < 0 || at + 1 >= arguments.size())
+        return {};
+    const auto value = arguments.takeAt(at + 1);
+    arguments.removeAt(at);
+    return value;
+}
+
+// Selects the node reached from the top through the node texts of `path`.
+bool selectNode(tarnwick::TMainForm &mainForm, const QString &path)
 {
     std::vector<std::string> texts;
     for (const auto &text : path.split(u'/'))
         texts.push_back(tarnwick::toMetaText(text));
-    return mainForm.project().Tree().findPath(texts);
+    auto *node = mainForm.project().Tree().findPath(texts);
+    if (!node) {
+        std::cerr << "no node " << path.toStdString() << "\n";
+        return false;
+    }
+    mainForm.treeView()->selectNode(node);
+    return true;
 }
 
 } // namespace
@@ -40,13 +60,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
-    QString sheetPath;
-    if (const auto sheetOption = arguments.indexOf(QStringLiteral("--sheet")); sheetOption >= 0) {
-        sheetPath = arguments.value(sheetOption + 1);
-        arguments.remove(sheetOption, qMin(2, arguments.size() - sheetOption));
-    }
-    if (arguments.isEmpty() || arguments.size() > 2) {
-        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--sheet NODE/NODE]\n";
+    const auto standardNode = takeOption(arguments, QStringLiteral("--standard"));
+    const auto sheetNode = takeOption(arguments, QStringLiteral("--sheet"));
+    if (arguments.isEmpty() || arguments.size() > 2 || arguments.contains(QStringLiteral("--standard"))
+        || arguments.contains(QStringLiteral("--sheet"))) {
+        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--standard NODE/NODE] "
+                     "[--sheet NODE/NODE]\n";
         return 2;
     }
     const auto output = arguments.value(0);
@@ -71,14 +90,16 @@ int main(int argc, char **argv)
     splitter->setSizes({treeWidth, splitter->width() - treeWidth});
     if (withViewer)
         mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
-    if (!sheetPath.isEmpty()) {
-        auto *node = nodeAt(mainForm, sheetPath);
-        if (!node) {
-            std::cerr << "no node " << sheetPath.toStdString() << "\n";
+    if (!standardNode.isEmpty()) {
+        if (!selectNode(mainForm, standardNode))
             return 2;
-        }
+        auto *pages = mainForm.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        pages->setCurrentWidget(mainForm.standardPane());
+    }
+    if (!sheetNode.isEmpty()) {
+        if (!selectNode(mainForm, sheetNode))
+            return 2;
         // As Window > Properties opens the selected node's sheet.
-        tree->selectNode(node);
         mainForm.findChild<QAction *>(QStringLiteral("Pro1"))->trigger();
     }
 

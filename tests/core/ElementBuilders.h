@@ -15,29 +15,29 @@ namespace tarnwick::testing {
 using TopSection = TopLevelSection<TMetaSection, TopLevelBuild::WhenActive>;
 
 template <class Section = TMetaSection>
-Section &section(TMetaDGroup &group, std::string tag, std::uint8_t obligation = Optional)
+Section &section(TMetaDGroup &group, std::string_view tag, std::uint8_t obligation = Optional)
 {
     auto &added = group.Add<Section>();
-    added.TagName = std::move(tag);
+    added.TagName = tag;
     added.Obligation = obligation;
     return added;
 }
 
-inline TMetaItem &item(TMetaDGroup &group, std::string tag, std::string value = {},
+inline TMetaItem &item(TMetaDGroup &group, std::string_view tag, std::string value = {},
                        std::uint8_t obligation = Optional)
 {
     auto &added = group.Add<TMetaItem>();
-    added.TagName = std::move(tag);
+    added.TagName = tag;
     added.Value = std::move(value);
     added.Obligation = obligation;
     return added;
 }
 
-inline TMetaMemoItem &memo(TMetaDGroup &group, std::string tag, std::initializer_list<std::string> lines = {},
+inline TMetaMemoItem &memo(TMetaDGroup &group, std::string_view tag, std::initializer_list<std::string> lines = {},
                            std::uint8_t obligation = Optional)
 {
     auto &added = group.Add<TMetaMemoItem>();
-    added.TagName = std::move(tag);
+    added.TagName = tag;
     added.Lines = lines;
     added.Obligation = obligation;
     return added;

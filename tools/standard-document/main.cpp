@@ -99,19 +99,19 @@ public:
         : m_out(out)
     {
         m_out << "{\\rtf1\\ansi\\ansicpg1252\\deff0\n"
-                 "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\n"
+                 "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
                  "{\\colortbl;\\red31\\green56\\blue100;\\red89\\green89\\blue89;}\n"
-                 "\\f1\\fs22\n";
+                 "\\f0\\fs22\n";
     }
     ~DocumentWriter() { m_out << "}\n"; }
 
     void title(const std::string &text)
     {
-        m_out << "\\pard\\sb120\\sa240\\f0\\fs36\\b\\cf1 " << rtfText(text) << "\\b0\\cf0\\f1\\fs22\\par\n";
+        m_out << "\\pard\\sb120\\sa240\\f0\\fs36\\b\\cf1 " << rtfText(text) << "\\b0\\cf0\\fs22\\par\n";
     }
     void heading(const std::string &text)
     {
-        m_out << "\\pard\\keepn\\sb480\\sa160\\f0\\fs30\\b\\cf1 " << rtfText(text) << "\\b0\\cf0\\f1\\fs22\\par\n";
+        m_out << "\\pard\\keepn\\sb480\\sa160\\f0\\fs30\\b\\cf1 " << rtfText(text) << "\\b0\\cf0\\fs22\\par\n";
     }
     void paragraph(const std::string &text)
     {
@@ -120,9 +120,11 @@ public:
     void element(const Element &element)
     {
         // Two blanks after the control word: the first ends it, the second
-        // is the blank before the number that the editor searches for.
-        m_out << "\\pard\\keepn\\sb240\\sa60\\f0\\fs24\\b  " << rtfText(element.number) << " "
-              << rtfText(element.name) << "\\b0\\f1\\fs22\\par\n";
+        // is the blank before the number that the editor searches for. That
+        // blank (about 70 twips at 12 points) hangs into the margin, so that
+        // a long name wrapped to a second line starts under the number.
+        m_out << "\\pard\\keepn\\li70\\fi-70\\sb240\\sa60\\f0\\fs24\\b  " << rtfText(element.number) << " "
+              << rtfText(element.name) << "\\b0\\fs22\\par\n";
         m_out << "\\pard\\li360\\sa120\\cf2 Tag: " << rtfText(element.tag)
               << "\\line Obligation: " << rtfText(element.obligation)
               << "\\line Repeats: " << rtfText(element.repeats)

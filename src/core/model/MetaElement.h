@@ -48,8 +48,11 @@ public:
     TMetaDObject(const TMetaDObject &) = delete;
     TMetaDObject &operator=(const TMetaDObject &) = delete;
 
-    std::string ControlName;
-    std::string TagName;
+    // Names from the standard's tables and the sheets' designs: they view
+    // text that lives as long as the program, so a record of a million
+    // elements does not carry a million copies of its tags.
+    std::string_view ControlName;
+    std::string_view TagName;
     bool Active = true;
     std::uint8_t Obligation = Optional;
     TFillState FillState = fsEmpty;

@@ -4,6 +4,7 @@
 #include "MetaSection.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarnwick {
@@ -68,9 +69,14 @@ void MetaTextReader::readLine(std::string_view line)
     const int indentation = indentationOf(line);
     auto *leaf = openLeaf();
 
-    if (text.empty()) {
+    // A line that carries no text (a lone ":" neither) is a blank line of an
+    // open memo, so that it is dropped at the memo's end as a blank line is.
+    const auto countBlankLine = [&] {
         if (dynamic_cast<TMetaMemoItem *>(leaf))
             ++m_pendingBlankLines;
+    };
+    if (text.empty()) {
+        countBlankLine();
         return;
     }
     // Below an open memo or item, deeper lines are its text, whatever they hold.
@@ -80,8 +86,11 @@ void MetaTextReader::readLine(std::string_view line)
     }
     const auto key = LineKey(line);
     if (key.empty()) {
-        if (leaf)
-            appendText(*leaf, LineValue(line));
+        const auto value = LineValue(line);
+        if (value.empty())
+            countBlankLine();
+        else if (leaf)
+            appendText(*leaf, value);
         return;
     }
     m_pendingBlankLines = 0;
@@ -157,9 +166,10 @@ std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text)
     MetaTextReader reader(sections);
     std::string_view::size_type start = 0;
     while (start < text.size()) {
-        auto end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        // A plain scan: find_first_of calls memchr once per character.
+        const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                          [](char c) { return c == '\r' || c == '\n'; });
+        const auto end = static_cast<std::string_view::size_type>(lineEnd - text.begin());
         reader.readLine(text.substr(start, end - start));
         start = end + 1;
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 namespace {
@@ -17,7 +19,11 @@ char foldAscii(char c)
 // Position of the first ':' or '=' in already trimmed text.
 std::string_view::size_type separatorOf(std::string_view text)
 {
-    return text.find_first_of(":=");
+    // A plain scan: find_first_of calls memchr once per character, and every
+    // element asks for the key of every line it is offered.
+    const auto separator = std::find_if(text.begin(), text.end(), [](char c) { return c == ':' || c == '='; });
+    return separator == text.end() ? std::string_view::npos
+                                   : static_cast<std::string_view::size_type>(separator - text.begin());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 // value, so the node remembers it to save an empty value instead.
 constexpr int placeholderRole = Qt::UserRole + 1;
 
-QTreeWidgetItem *addNode(QTreeWidget &tree, QTreeWidgetItem *parent, const std::string &text)
+QTreeWidgetItem *addNode(QTreeWidget &tree, QTreeWidgetItem *parent, std::string_view text)
 {
     auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
     node->setText(0, fromMetaText(text));

@@ -46,15 +46,29 @@ FindRequest FindDialog::request() const
     return {m_text->text(), m_matchCase->isChecked(), m_wholeWord->isChecked()};
 }
 
+bool FindDialog::hasFindText() const
+{
+    return !m_text->text().isEmpty();
+}
+
 void FindDialog::setFindText(const QString &text)
 {
     m_text->setText(text);
     m_text->selectAll();
 }
 
+void FindDialog::openWith(const QString &selectedText)
+{
+    if (!selectedText.isEmpty())
+        setFindText(selectedText);
+    show();
+    raise();
+    activateWindow();
+}
+
 void FindDialog::findNextClicked()
 {
-    if (!m_text->text().isEmpty())
+    if (hasFindText())
         emit findRequested(request());
 }
 

@@ -19,8 +19,12 @@ public:
     explicit FindDialog(QWidget *parent = nullptr);
 
     FindRequest request() const;
+    bool hasFindText() const;
     // Starts with the given text (the selection, when there is one).
     void setFindText(const QString &text);
+    // Shows the dialog in front, with the selected text as the text to find
+    // or, when nothing is selected, with the text of the last search.
+    void openWith(const QString &selectedText);
     void findNextClicked();
 
 signals:

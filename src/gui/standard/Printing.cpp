@@ -34,7 +34,7 @@ void printMetadataText(const QString &text, QPrinter &printer)
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(24);
     document.setDefaultTextOption(option);
-    document.setPlainText(text);
+    document.setPlainText(QString(text).remove(QLatin1Char('\r')));
     document.print(&printer);
 }
 
@@ -52,6 +52,13 @@ bool printStandard(const QTextEdit &standard, QPrinter &printer)
     QTextCursor(&part).insertFragment(selection.selection());
     part.print(&printer);
     return true;
+}
+
+void printStandardWithDialog(QWidget *parent, const QTextEdit &standard)
+{
+    QPrinter printer;
+    if (askToPrint(parent, printer, standard.textCursor().hasSelection()))
+        printStandard(standard, printer);
 }
 
 } // namespace tarnwick

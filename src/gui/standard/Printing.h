@@ -15,12 +15,16 @@ QString standardPrintTitle();
 // Returns whether the user confirmed.
 bool askToPrint(QWidget *parent, QPrinter &printer, bool hasSelection);
 
-// Prints metadata text as plain text, every text line as it stands.
+// Prints metadata text (CR LF or LF line ends) as plain text, every text
+// line as it stands.
 void printMetadataText(const QString &text, QPrinter &printer);
 
 // Prints the standard under its title: the selection when the printer's
 // range is "Selection" (nothing at all when the selection is empty), the
 // whole text otherwise. Returns whether anything was printed.
 bool printStandard(const QTextEdit &standard, QPrinter &printer);
+
+// Print FGDC Standard: asks as askToPrint does, then prints as printStandard does.
+void printStandardWithDialog(QWidget *parent, const QTextEdit &standard);
 
 } // namespace tarnwick

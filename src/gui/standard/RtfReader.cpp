@@ -36,6 +36,8 @@ struct GroupState {
     int color = 0;
     int unicodeFallbackLength = 1;
     int leftIndent = 0;
+    // Of the paragraph's first line against the others; negative hangs.
+    int firstLineIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -367,6 +369,7 @@ bool RtfReader::applyCharacterProperty(const ControlWord &control)
         current.destination = keep.destination;
         current.unicodeFallbackLength = keep.unicodeFallbackLength;
         current.leftIndent = keep.leftIndent;
+        current.firstLineIndent = keep.firstLineIndent;
         current.spaceBefore = keep.spaceBefore;
         current.spaceAfter = keep.spaceAfter;
         current.alignment = keep.alignment;
@@ -381,10 +384,12 @@ void RtfReader::applyParagraphProperty(const ControlWord &control)
     auto &current = state();
     const int value = std::clamp(control.parameter.value_or(0), -31680, 31680);
     if (word == "pard") {
-        current.leftIndent = current.spaceBefore = current.spaceAfter = 0;
+        current.leftIndent = current.firstLineIndent = current.spaceBefore = current.spaceAfter = 0;
         current.alignment = Qt::AlignLeft;
     } else if (word == "li") {
         current.leftIndent = value;
+    } else if (word == "fi") {
+        current.firstLineIndent = value;
     } else if (word == "sb") {
         current.spaceBefore = value;
     } else if (word == "sa") {
@@ -437,6 +442,7 @@ QTextBlockFormat RtfReader::blockFormat() const
     const auto &current = m_states.back();
     QTextBlockFormat format;
     format.setLeftMargin(static_cast<qreal>(current.leftIndent) / twipsPerPoint);
+    format.setTextIndent(static_cast<qreal>(current.firstLineIndent) / twipsPerPoint);
     format.setTopMargin(static_cast<qreal>(current.spaceBefore) / twipsPerPoint);
     format.setBottomMargin(static_cast<qreal>(current.spaceAfter) / twipsPerPoint);
     format.setAlignment(current.alignment);

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -69,9 +68,7 @@ QAction *TFrmRichView::addCommand(const QString &name, const QString &caption, c
 
 void TFrmRichView::print()
 {
-    QPrinter printer;
-    if (askToPrint(this, printer, m_view->textCursor().hasSelection()))
-        printStandard(*m_view, printer);
+    printStandardWithDialog(this, *m_view);
 }
 
 void TFrmRichView::copy()
@@ -87,25 +84,22 @@ void TFrmRichView::selectAll()
 
 void TFrmRichView::find()
 {
-    const auto selection = m_view->textCursor().selectedText();
-    if (!selection.isEmpty())
-        m_findDialog->setFindText(selection);
-    m_findDialog->show();
-    m_findDialog->raise();
+    m_findDialog->openWith(m_view->textCursor().selectedText());
 }
 
 void TFrmRichView::findAgain()
 {
-    const auto request = m_findDialog->request();
-    if (!request.text.isEmpty())
-        findNextOrReport(this, *m_view, request);
+    if (m_findDialog->hasFindText())
+        findNextOrReport(this, *m_view, m_findDialog->request());
 }
 
 void TFrmRichView::closeEvent(QCloseEvent *event)
 {
+    // The main window hears of it while the window is still shown, as Full
+    // Window expects when it hides the window and brings the tab back.
     event->ignore();
-    hide();
     emit closedByUser();
+    hide();
 }
 
 void TFrmRichView::showEvent(QShowEvent *event)

@@ -2,34 +2,25 @@
 
 #include "common/UserPrompts.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace tarnwick {
 
-bool findNext(QTextEdit &edit, const FindRequest &request)
+QTextCursor findAfter(const QTextDocument &document, const QTextCursor &selection, const FindRequest &request)
 {
     if (request.text.isEmpty())
-        return false;
+        return {};
     QTextDocument::FindFlags flags;
     if (request.matchCase)
         flags |= QTextDocument::FindCaseSensitively;
     if (request.wholeWord)
         flags |= QTextDocument::FindWholeWords;
-    const auto current = edit.textCursor();
-    const auto found = edit.document()->find(request.text, current.selectionEnd(), flags);
-    if (found.isNull())
-        return false;
-    edit.setTextCursor(found);
-    edit.ensureCursorVisible();
-    return true;
+    return document.find(request.text, selection.selectionEnd(), flags);
 }
 
-void findNextOrReport(QWidget *parent, QTextEdit &edit, const FindRequest &request)
+void reportSearchCompleted(QWidget *parent)
 {
-    if (!findNext(edit, request))
-        userPrompts().information(parent, QStringLiteral("Search Completed."));
+    userPrompts().information(parent, QStringLiteral("Search Completed."));
 }
 
 } // namespace tarnwick

@@ -72,6 +72,12 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     BuildSection1 = menuItem("BuildSection1");
     Pro1 = menuItem("Pro1");
     CurrentFile1 = menuItem("CurrentFile1");
+    Copy1 = menuItem("Copy1");
+    SelectAll1 = menuItem("SelectAll1");
+    Find1 = menuItem("Find1");
+    FindNext1 = menuItem("FindNext1");
+    LinkToTree1 = menuItem("LinkToTree1");
+    FullWindow1 = menuItem("FullWindow1");
     createToolBar(*this, runCommand);
     createStatusLine();
     createPanes();
@@ -126,20 +132,14 @@ void TMainForm::createPanes()
     connect(TreeView1, &SectionTreeView::popupRequested, this, &TMainForm::showPopup);
     connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TMainForm::TreeView1Change);
 
-    RichEdit1 = new QTextEdit;
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    auto palette = RichEdit1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-    RichEdit1->setPalette(palette);
+    createStandardPane();
 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);
     PageControl1->addTab(TreeView1, QStringLiteral("Project"));
     PageControl1->addTab(RichEdit1, QStringLiteral("FGDC Standard"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
 
     auto *leftPane = new QWidget;
     leftPane->setObjectName(QStringLiteral("PnlLeft"));
@@ -181,19 +181,19 @@ void TMainForm::run(Command command)
     case Command::Expand: ExpandClick(); break;
     case Command::Add: Add1Click(); break;
     case Command::Remove: MenuItem20Click(); break;
-    // The standard viewer, printing and help bring these commands.
-    case Command::Print:
-    case Command::PrintStandard:
-    case Command::Copy:
-    case Command::SelectAll:
-    case Command::Find:
-    case Command::FindNext:
-    case Command::LinkToTree:
-    case Command::FullWindow:
-    case Command::Version:
-    case Command::UserGuide:
-    case Command::About:
-        break;
+    case Command::Print: Print1Click(); break;
+    case Command::PrintStandard: PrintStandardClick(); break;
+    case Command::Copy: SpBCopyClick(); break;
+    case Command::SelectAll: SelectAll1Click(); break;
+    case Command::Find: SpbFindClick(); break;
+    case Command::FindNext: SpBFindNextClick(); break;
+    case Command::FullWindow: FullWindow1Click(); break;
+    case Command::Version: Version1Click(); break;
+    case Command::UserGuide: UserGuide1Click(); break;
+    case Command::About: HelpAbout(); break;
+    // A check item whose mark toggles itself; the standard page follows
+    // the tree's selection whichever way it is set.
+    case Command::LinkToTree: break;
     }
 }
 
@@ -425,15 +425,6 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
     updateCommands();
 }
 
-void TMainForm::showStandardPlace(const std::string &standardNumber)
-{
-    const auto found = RichEdit1->document()->find(fromMetaText(standardNumber));
-    if (found.isNull())
-        return;
-    RichEdit1->setTextCursor(found);
-    RichEdit1->ensureCursorVisible();
-}
-
 void TMainForm::MnuPop2PropClick()
 {
     auto *node = CurrentNode();
@@ -573,8 +564,13 @@ void TMainForm::fileViewClosed(QObject *viewerWindow)
 
 void TMainForm::childActivated(QMdiSubWindow *window)
 {
-    if (window && window == m_fileViewWindow)
+    if (window && window == m_fileViewWindow) {
         refreshFileView();
+        setDocumentCommandsEnabled(true);
+    } else if (!standardPageShown()) {
+        // The viewer, if it was in front, is no longer.
+        setDocumentCommandsEnabled(false);
+    }
 }
 
 void TMainForm::markFileViewStale()

@@ -15,15 +15,19 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
 
 namespace tarnwick {
 
+class FindDialog;
 class SectionTreeModel;
 class SectionTreeView;
 class TFrmFileView;
+class TFrmRichView;
+struct FindRequest;
 
 // The program's main window: the section tree of the project beside the
 // standard's text, the child-window area for property sheets and the
@@ -49,6 +53,10 @@ public:
     QMdiArea *childArea() const { return m_childArea; }
     SectionTreeView *treeView() const { return TreeView1; }
     TFrmFileView *fileView() const;
+    // The "FGDC Standard" page of the left pane.
+    QTextEdit *standardPane() const { return RichEdit1; }
+    // The standard in a window of its own, hidden until Full Window shows it.
+    TFrmRichView *standardWindow();
 
     // The node of the last press or selection in the tree, the target of
     // the popup commands.
@@ -83,6 +91,18 @@ public:
     void SpBTileClick();
     void FileExit();
 
+    void PageControl1Change(int index);
+    void FullWindow1Click();
+    void Version1Click();
+    void SpbFindClick();
+    void SpBFindNextClick();
+    void SpBCopyClick();
+    void SelectAll1Click();
+    void Print1Click();
+    void PrintStandardClick();
+    void UserGuide1Click();
+    void HelpAbout();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -90,6 +110,7 @@ protected:
 private:
     void createStatusLine();
     void createPanes();
+    void createStandardPane();
     QAction *menuItem(const char *name) const;
 
     void TreeView1MouseDown(SectionNode *node, Qt::MouseButton button, const QPoint &globalPosition);
@@ -99,6 +120,7 @@ private:
     void showPopup(SectionNode *node, const QPoint &globalPosition);
     void setCurrentNode(SectionNode *node);
     void showStandardPlace(const std::string &standardNumber);
+    void revealStandardPlace();
 
     // Asks whether to save unsaved work; false when the user cancels.
     bool confirmDiscard();
@@ -120,6 +142,18 @@ private:
     void childActivated(QMdiSubWindow *window);
     void refreshFileView();
 
+    bool standardPageShown() const;
+    // The viewer's text when the viewer is the active child window and its
+    // text has the focus, else none.
+    QPlainTextEdit *focusedViewerText() const;
+    // Copy, Select All and Find act on the standard page or the viewer
+    // while one of them is in front; Find Next follows once a search ran.
+    void setDocumentCommandsEnabled(bool enabled);
+    void FindDialog1Find(const FindRequest &request);
+    void FindDialog2Find(const FindRequest &request);
+    // What the viewer shows, or else what Build metadata file would write.
+    QString printedMetadataText();
+
     // The folder that a new project is created in: the process's current
     // folder at start, then the folder of the file last chosen in a dialog.
     std::string m_folder;
@@ -140,6 +174,19 @@ private:
     QAction *BuildSection1 = nullptr;
     QAction *Pro1 = nullptr;
     QAction *CurrentFile1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *SelectAll1 = nullptr;
+    QAction *Find1 = nullptr;
+    QAction *FindNext1 = nullptr;
+    QAction *LinkToTree1 = nullptr;
+    QAction *FullWindow1 = nullptr;
+
+    // Searches in the standard page, and in the metadata file viewer.
+    FindDialog *FindDialog1 = nullptr;
+    FindDialog *FindDialog2 = nullptr;
+    TFrmRichView *m_standardWindow = nullptr;
+    // The tree chose a place in the standard while its page was not shown.
+    bool m_standardPlaceHidden = false;
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;

@@ -8,8 +8,6 @@
 
 namespace tarnwick {
 
-// The commands of the standard viewer, printing and help are listed in
-// place but stay disabled until their windows exist.
 const std::vector<MenuDesign> &mainMenuDesign()
 {
     using namespace MenuItemFlag;
@@ -21,9 +19,9 @@ const std::vector<MenuDesign> &mainMenuDesign()
              {"Save1", "&Save", "Ctrl+S", "Save current project", Command::Save},
              {"SaveAs1", "Save &As...", nullptr, "Save current project under a new name", Command::SaveAs},
              {"Print1", "&Print...", "Ctrl+P", "Print current Metadata file", Command::Print,
-              Disabled | SeparatorBefore},
+              SeparatorBefore},
              {"PrintStandard", "Print &FGDC Standard", nullptr, "Print the contents of the FGDC Metadata Standard",
-              Command::PrintStandard, Disabled},
+              Command::PrintStandard},
              {"Exit1", "E&xit", nullptr, "Exit Pellumin32", Command::Exit, SeparatorBefore},
          }},
         {"Edit1", "&Edit",
@@ -45,11 +43,11 @@ const std::vector<MenuDesign> &mainMenuDesign()
         {"FGDCStandard1", "FGDC &Standard",
          {
              {"LinkToTree1", "&Link To Tree", nullptr, "Link the FGDC Standard to the current tree selection",
-              Command::LinkToTree, Disabled | Checkable | Checked},
+              Command::LinkToTree, Checkable | Checked},
              {"FullWindow1", "Full &Window", nullptr, "Display the FGDC Standard as a separate window",
-              Command::FullWindow, Disabled},
+              Command::FullWindow, Checkable},
              {"Version1", "&Version", nullptr, "Display version information about the FGDC Standard",
-              Command::Version, Disabled | SeparatorBefore},
+              Command::Version, SeparatorBefore},
          }},
         {"Window1", "&Window",
          {
@@ -62,8 +60,8 @@ const std::vector<MenuDesign> &mainMenuDesign()
          }},
         {"Help1", "&Help",
          {
-             {"UserGuide1", "&User Guide", nullptr, "", Command::UserGuide, Disabled},
-             {"About1", "&About...", nullptr, "About the Pellumin32 application", Command::About, Disabled},
+             {"UserGuide1", "&User Guide", nullptr, "", Command::UserGuide},
+             {"About1", "&About...", nullptr, "About the Pellumin32 application", Command::About},
          }},
     };
     return menus;

@@ -1,6 +1,7 @@
 #include "WorkedExample.h"
 #include "model/Text.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace tarnwick {
@@ -136,8 +137,8 @@ TEST(Reader, MemoLinesRoundTripWithInnerBlankLinesAndTrimmedValues)
 TEST(Reader, TrailingBlankLinesOfAMemoAndBlankOnlyLinesAreDropped)
 {
     SmallTree tree;
-    tree.read("Abstract:\n\tOne\n\t\n   \nPurpose: P\n  \t\nCitation:\n\tTitle: T\n");
-    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One"}));
+    tree.read("Abstract:\n\tOne\n:\n\tTwo\n\t\n   \n=\nPurpose: P\n  \t\nCitation:\n\tTitle: T\n");
+    EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One", "", "Two"})) << "a lone separator is a blank line";
     EXPECT_EQ(tree.title.Value, "T");
 }
 
@@ -204,9 +205,10 @@ TEST(Reader, NestingBeyondTheStackLimitIsIgnoredAndReadingGoesOn)
     auto &top = section<TopSection>(sections, "Identification_Information", Mandatory);
     TMetaSection *parent = &top;
     std::string text = "Identification_Information:\n";
+    std::deque<std::string> tags; // elements only view their tags
     for (int depth = 0; depth < 150; ++depth) {
-        parent = &section(parent->Children, "Level_" + std::to_string(depth));
-        text += std::string(static_cast<std::size_t>(depth % 40), '\t') + parent->TagName + ":\n";
+        parent = &section(parent->Children, tags.emplace_back("Level_" + std::to_string(depth)));
+        text += std::string(static_cast<std::size_t>(depth % 40), '\t') + tags.back() + ":\n";
     }
     auto &deep = item(parent->Children, "Deep");
     auto &reference = section<TopSection>(sections, "Metadata_Reference_Information", Mandatory);

@@ -2,16 +2,13 @@
 #include "standard/Printing.h"
 #include "standard/StandardWindow.h"
 #include "standard/TextFinder.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TemporaryFolder.h"
+#include "support/PdfPrintout.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTextEdit>
 #include <QtTest/QTest>
 
@@ -21,7 +18,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ScriptedPrompts;
-using testing::TemporaryFolder;
+using testing::PdfPrintout;
 
 QString selected(const QTextEdit &edit)
 {
@@ -85,38 +82,14 @@ TEST(StandardWindow, ClosingHidesItAndTellsTheMainWindow)
     EXPECT_EQ(closings, 1);
 }
 
-// Prints to a PDF file as the print dialog's answer, with the given range.
-struct PdfPrinting {
-    ScriptedPrompts prompts;
-    TemporaryFolder folder;
-    QString pdf = QString::fromStdString(folder.path("out.pdf"));
-
-    explicit PdfPrinting(QPrinter::PrintRange range = QPrinter::AllPages)
-    {
-        prompts.dialogAnswer = [this, range](QDialog &dialog) {
-            auto *printer = static_cast<QPrintDialog &>(dialog).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            printer->setPrintRange(range);
-            return int(QDialog::Accepted);
-        };
-    }
-    QString printedText() const
-    {
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", pdf, "-"});
-        pdftotext.waitForFinished();
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-};
-
 TEST(Printing, MetadataTextIsPrintedLineByLine)
 {
-    PdfPrinting printing;
+    ScriptedPrompts prompts;
+    PdfPrintout printout(prompts);
     QPrinter printer;
     ASSERT_TRUE(askToPrint(nullptr, printer, false));
-    printMetadataText("Identification_Information:\n\tCitation:\n\t\tTitle: Roads\n", printer);
-    const auto text = printing.printedText();
+    printMetadataText("Identification_Information:\r\n\tCitation:\r\n\t\tTitle: Roads\r\n", printer);
+    const auto text = printout.text();
     EXPECT_TRUE(text.contains("Identification_Information:")) << text.toStdString();
     EXPECT_TRUE(text.contains("Title: Roads")) << text.toStdString();
 }
@@ -125,20 +98,21 @@ TEST(Printing, TheStandardsSelectionOrNothing)
 {
     QTextEdit standard;
     standard.setPlainText("First part of the standard.\nSecond part of the standard.");
+    ScriptedPrompts prompts;
     {
-        PdfPrinting printing(QPrinter::Selection);
+        PdfPrintout printout(prompts, QPrinter::Selection);
         QPrinter printer;
         ASSERT_TRUE(askToPrint(nullptr, printer, false));
         EXPECT_FALSE(printStandard(standard, printer));
-        EXPECT_FALSE(QFile::exists(printing.pdf));
+        EXPECT_FALSE(printout.printed());
     }
-    PdfPrinting printing(QPrinter::Selection);
+    PdfPrintout printout(prompts, QPrinter::Selection);
     QPrinter printer;
     findNext(standard, {"Second part"});
     ASSERT_TRUE(askToPrint(nullptr, printer, true));
     EXPECT_TRUE(printStandard(standard, printer));
     EXPECT_EQ(printer.docName(), "Content Standards for Digital Geospatial Metadata");
-    const auto text = printing.printedText();
+    const auto text = printout.text();
     EXPECT_TRUE(text.contains("Second part")) << text.toStdString();
     EXPECT_FALSE(text.contains("First part")) << text.toStdString();
 }

@@ -71,13 +71,15 @@ TEST(RtfReader, CharacterFormattingAndTables)
 TEST(RtfReader, ParagraphIndentAndSpacing)
 {
     QTextDocument document;
-    readRtf(document, R"({\rtf1\pard\li360\sb240 indented\par\pard\qc centred\par})");
+    readRtf(document, R"({\rtf1\pard\li360\fi-120\sb240 indented\par\pard\qc centred\par})");
     const auto first = document.firstBlock();
     EXPECT_EQ(first.text(), "indented");
     EXPECT_EQ(first.blockFormat().leftMargin(), 18.0);
+    EXPECT_EQ(first.blockFormat().textIndent(), -6.0);
     EXPECT_EQ(first.blockFormat().topMargin(), 12.0);
     EXPECT_EQ(first.next().blockFormat().alignment(), Qt::AlignHCenter);
     EXPECT_EQ(first.next().blockFormat().leftMargin(), 0.0);
+    EXPECT_EQ(first.next().blockFormat().textIndent(), 0.0);
 }
 
 TEST(RtfReader, HostileInputEndsQuickly)

@@ -103,7 +103,8 @@ TEST_F(MainWindowLayout, TheLeftPaneHoldsTheProjectAndTheStandard)
     EXPECT_EQ(pages->widget(0), &view());
     auto *standard = window->findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
     EXPECT_TRUE(standard->isReadOnly());
-    EXPECT_TRUE(standard->document()->isEmpty());
+    EXPECT_TRUE(standard->toPlainText().contains("Identification Information --"));
+    EXPECT_FALSE(standard->document()->isModified());
     EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("PnlLeft"))->width(), window->designedLeftPaneWidth());
     EXPECT_GE(window->designedLeftPaneWidth(), 294);
 }

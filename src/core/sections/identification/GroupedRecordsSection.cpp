@@ -4,6 +4,17 @@
 
 namespace tarnwick {
 
+namespace {
+
+bool writesNothing(TMetaDObject &record, int level)
+{
+    StringTextWriter scratch;
+    record.WriteProject(scratch, level);
+    return scratch.text().empty();
+}
+
+} // namespace
+
 GroupedRecordsSection::GroupedRecordsSection(const MetaTraits &traits, std::string_view groupTag)
     : TMetaDynamicSection(traits)
     , m_groupTag(groupTag)
@@ -32,6 +43,10 @@ void GroupedRecordsSection::writeGroups(MetaTextWriter &file, int level, WriteMo
     }
     for (const auto &record : Children) {
         if (mode == WriteMode::Build && record->FillState != fsComplete)
+            continue;
+        // A group without a value is left out: its lone heading would read
+        // back as no group at all, and the next save would differ.
+        if (mode == WriteMode::Project && writesNothing(*record, groupLevel))
             continue;
         file.writeHeader(groupLevel, m_groupTag);
         if (mode == WriteMode::Build)

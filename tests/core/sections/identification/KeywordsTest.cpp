@@ -83,6 +83,16 @@ TEST(Keywords, KeywordBeforeAnyThesaurusOfItsGroupKeepsAnEmptyThesaurus)
     EXPECT_EQ(keywords.element.FillState, fsPartial) << "a theme thesaurus needs its name";
 }
 
+TEST(Keywords, AThesaurusWithoutNameOrKeywordsIsLeftOutSoThatSavingIsStable)
+{
+    Keywords keywords(crlf({"Role:", "Keywords:", "Theme:", "Theme_Keyword_Thesaurus:", "Place:",
+                            "Place_Keyword_Thesaurus: Geographic Names Information System",
+                            "Place_Keyword: Colorado"}));
+    const auto saved = keywords.project();
+    EXPECT_EQ(saved.find("Theme:"), std::string::npos) << saved;
+    EXPECT_EQ(Keywords(saved).project(), saved);
+}
+
 struct KeywordsCase {
     const char *name;
     std::string lines;

@@ -16,7 +16,7 @@ std::string tagPath(const TMetaDObject &element, const TMetaDObject &dialog)
     std::string path;
     for (const auto *step = &element; step && step != &dialog; step = step->Parent()) {
         if (!step->TagName.empty())
-            path = path.empty() ? step->TagName : step->TagName + "/" + path;
+            path = path.empty() ? std::string(step->TagName) : std::string(step->TagName) + "/" + path;
     }
     return path;
 }
