@@ -14,8 +14,10 @@ all: build
 deps:
 	@scripts/install-deps
 
+# The editor and its tests are built without debug information, which costs
+# a fifth of the build; the sanitizer and fuzz builds keep it for their reports.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
