@@ -59,7 +59,10 @@ void FindDialog::setFindText(const QString &text)
 
 void FindDialog::openWith(const QString &selectedText)
 {
-    if (!selectedText.isEmpty())
+    // A selection over several lines could never be found again as one text.
+    const bool oneLine = !selectedText.contains(QChar::ParagraphSeparator)
+        && !selectedText.contains(QChar::LineSeparator);
+    if (!selectedText.isEmpty() && oneLine)
         setFindText(selectedText);
     show();
     raise();

@@ -23,7 +23,8 @@ public:
     // Starts with the given text (the selection, when there is one).
     void setFindText(const QString &text);
     // Shows the dialog in front, with the selected text as the text to find
-    // or, when nothing is selected, with the text of the last search.
+    // or, when nothing or more than one line is selected, with the text of
+    // the last search.
     void openWith(const QString &selectedText);
     void findNextClicked();
 

@@ -210,6 +210,15 @@ TEST_F(StandardPane, FindSearchesThePaneForwardUntilNothingMoreIsFound)
     dialog.setFindText("data set");
     menuItem("Find1")->trigger();
     EXPECT_EQ(dialog.request().text, "data set");
+    // A selection over several lines could never be found as one line.
+    pane().setPlainText("Spatial Domain\nBounding Coordinates");
+    focus(pane());
+    pane().moveCursor(QTextCursor::Start);
+    pane().moveCursor(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    pane().moveCursor(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    ASSERT_TRUE(pane().textCursor().selectedText().contains(QChar::ParagraphSeparator));
+    menuItem("Find1")->trigger();
+    EXPECT_EQ(dialog.request().text, "data set");
 }
 
 class StandardPaneWithViewer : public StandardPane {
