@@ -171,7 +171,7 @@ TEST(DistributionFillState, FormatVersionIsCompleteWhenTheActiveVersionIsFilled)
         const char *number;
         const char *date;
         bool numberActive;
-        const char *specification;
+        const char *formatProfile; // the named subset or profile of the format
         TFillState expected;
     };
     const std::vector<Case> cases{
@@ -192,8 +192,8 @@ TEST(DistributionFillState, FormatVersionIsCompleteWhenTheActiveVersionIsFilled)
         date.Value = c.date;
         number.Active = c.numberActive;
         date.Active = !c.numberActive;
-        static_cast<TMetaItem &>(*version.FindByName("EdtFormatSpecification")).Value = c.specification;
-        const std::string context = std::string(c.number) + "/" + c.date + "/" + c.specification;
+        static_cast<TMetaItem &>(*version.FindByName("EdtFormatSpecification")).Value = c.formatProfile;
+        const std::string context = std::string(c.number) + "/" + c.date + "/" + c.formatProfile;
         EXPECT_EQ(version.UpdateFillState(), c.expected == fsComplete) << context;
         EXPECT_STREQ(stateName(version.FillState), stateName(c.expected)) << context;
     }
