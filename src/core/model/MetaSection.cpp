@@ -39,6 +39,7 @@ void TMetaSection::Assign(const TMetaDObject &source)
     Children.Clear();
     for (const auto &child : section->Children)
         Children.Create(child->ClassType()).Assign(*child);
+    Unknown = section->Unknown;
 }
 
 TMetaDObject *TMetaSection::FindByName(std::string_view name)
@@ -146,6 +147,8 @@ void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
         else if (child->FillState == fsComplete || isLeaf(*child))
             child->WriteMetadata(file, Level);
     }
+    for (const auto &line : Unknown)
+        file.writeMemoLine(Level + 1 + line.Depth, line.Text);
 }
 
 void TMetaSection::WriteMetadata(MetaTextWriter &file, int level)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MetaElement.h"
+#include "UnknownContent.h"
 
 namespace tarnwick {
 
@@ -19,6 +20,9 @@ public:
     SectionNode *TreeNode = nullptr;
     // Text looked up in the standard's document when the section is selected.
     std::string StandardNumber;
+    // Lines read under this section that no element takes, written back
+    // after the known children.
+    UnknownContent Unknown;
 
     void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByName(std::string_view name) override;

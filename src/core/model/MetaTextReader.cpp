@@ -157,7 +157,7 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
 
 } // namespace
 
-std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text)
+ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
 {
     constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
@@ -175,7 +175,7 @@ std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text)
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++start;
     }
-    return reader.linesTaken();
+    return {.LinesTaken = reader.linesTaken()};
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstddef>
+#include "UnknownContent.h"
+
 #include <string_view>
 
 namespace tarnwick {
@@ -11,8 +12,9 @@ class TMetaDGroup;
 // sections are `sections`. Each line is routed by its key to the element
 // that takes it; indentation only tells whether a line below an open memo
 // or item is more of its text. Lines may end in CR LF, LF or CR alone; a
-// UTF-8 byte-order mark at the start is skipped. Returns the number of lines
-// that an element took, so that a caller can tell a file without metadata.
-std::size_t ReadMetadataText(TMetaDGroup &sections, std::string_view text);
+// UTF-8 byte-order mark at the start is skipped. Reports the lines that an
+// element took, so that a caller can tell a file without metadata, and those
+// kept as unknown content.
+ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text);
 
 } // namespace tarnwick

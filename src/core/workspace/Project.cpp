@@ -49,7 +49,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     CommandResult result;
-    if (ReadText(text, texts) == 0)
+    if (ReadText(text, texts).LinesTaken == 0)
         result.warning = path + " holds no metadata";
     return result;
 }
@@ -118,13 +118,13 @@ void Project::writeMetadata(MetaTextWriter &file)
         section->WriteMetadata(file, 0);
 }
 
-std::size_t Project::ReadText(std::string_view text, TreeTexts texts)
+ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
 {
     rebuildTree(texts);
-    const auto linesTaken = ReadMetadataText(*m_sections, text);
+    auto report = ReadMetadataText(*m_sections, text);
     UpdateFillStates();
     restoreAlternatives(m_tree);
-    return linesTaken;
+    return report;
 }
 
 CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,

@@ -3,6 +3,7 @@
 #include "SectionTree.h"
 #include "SectionTreeBuilder.h"
 #include "model/MetaElement.h"
+#include "model/UnknownContent.h"
 
 #include <functional>
 #include <string>
@@ -71,9 +72,9 @@ public:
     void writeMetadata(MetaTextWriter &file);
 
     // Replaces the element tree by one read from metadata text, as Open does
-    // with a file's content, keeping the project's name; returns the number
-    // of lines an element took.
-    std::size_t ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
+    // with a file's content, keeping the project's name; reports the lines
+    // that an element took and those kept as unknown content.
+    ReadReport ReadText(std::string_view text, TreeTexts texts = TreeTexts::Designed);
 
 private:
     void rebuildTree(TreeTexts texts);

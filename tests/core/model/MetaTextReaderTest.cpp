@@ -189,14 +189,14 @@ TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)
                                                                + "\tTwo" + ending);
         EXPECT_EQ(tree.title.Value, "Roads");
         EXPECT_EQ(tree.abstract.Lines, (std::vector<std::string>{"One", "", "Two"}));
-        EXPECT_EQ(taken, 5u);
+        EXPECT_EQ(taken.LinesTaken, 5u);
     }
 }
 
 TEST(Reader, CountsOnlyTheLinesThatElementsTook)
 {
     SmallTree tree;
-    EXPECT_EQ(ReadMetadataText(tree.sections, "Unknown: x\nNoise\n\x01\x02\nCitation:\n"), 1u);
+    EXPECT_EQ(ReadMetadataText(tree.sections, "Unknown: x\nNoise\n\x01\x02\nCitation:\n").LinesTaken, 1u);
 }
 
 TEST(Reader, NestingBeyondTheStackLimitIsIgnoredAndReadingGoesOn)

@@ -52,7 +52,7 @@ inline std::string metadataTextOf(TMetaDObject &element)
 // when no line of the text was taken.
 inline bool openText(Project &project, const std::string &text)
 {
-    return project.ReadText(text) > 0;
+    return project.ReadText(text).LinesTaken > 0;
 }
 
 } // namespace tarnwick::testing

@@ -172,7 +172,7 @@ TEST_F(TimePeriodSheet, TheStoredAlternativeIsShownOnOpening)
     for (const auto &c : cases) {
         TMetaDGroup read;
         auto &stored = read.Add<TTimePerContentDlgSection>();
-        ASSERT_GT(ReadMetadataText(read, std::string("Time_Period_Information:\r\n") + c.text), 1u) << c.text;
+        ASSERT_GT(ReadMetadataText(read, std::string("Time_Period_Information:\r\n") + c.text).LinesTaken, 1u) << c.text;
         stored.Edit();
         auto &sheet = *installed.opener.openedSheet();
         EXPECT_TRUE(control<QRadioButton>(sheet, c.button).isChecked()) << c.text;

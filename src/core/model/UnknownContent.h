@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+// A line of a record that the element tree has no place for: an element of
+// a later edition of the standard or of a profile, a vendor block, a
+// misspelt tag, and every line below it. Such lines are the user's data, so
+// they are kept as read and written back under the element they stood under,
+// after its known children.
+struct UnknownLine {
+    // 0 for a line that stood directly under the keeping element, 1 for one
+    // below that, and so on; the writers indent by it.
+    int Depth = 0;
+    // The line without its indentation: "Tag: value", "Tag:" or memo text.
+    std::string Text;
+
+    bool operator==(const UnknownLine &) const = default;
+};
+
+using UnknownContent = std::vector<UnknownLine>;
+
+// Where a file held lines that no element took, for the one message that
+// opening the file gives.
+struct UnknownLineReport {
+    std::size_t LineNumber = 0;
+    std::string Tag;
+};
+
+struct ReadReport {
+    // Lines that an element took.
+    std::size_t LinesTaken = 0;
+    // Lines kept as unknown content, and the first few of them.
+    std::size_t UnknownLines = 0;
+    std::vector<UnknownLineReport> FirstUnknown;
+
+    static constexpr std::size_t reportedUnknownLines = 5;
+};
+
+} // namespace tarnwick
