@@ -1,18 +1,19 @@
 #include "FrmPtContact.h"
 
 #include "ContactAddressPicker.h"
-#include "sections/identification/Contact.h"
-#include "sheets/MemoText.h"
-
 #include "common/TextConversion.h"
+#include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
+#include "sections/identification/Contact.h"
 #include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
 #include "sheets/MandatoryMark.h"
+#include "sheets/MemoText.h"
 #include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -160,6 +161,10 @@ QWidget *TFrmPtContact::phonePage()
             const auto label = tr(list.label);
             auto *grid = designGrid(*this, QStringLiteral("CtrlGrid") + name,
                                     {{.Title = tr(list.column), .Width = 200}}, label + tr(" (one per row)"));
+            // Room for three numbers; a longer list scrolls.
+            grid->horizontalHeader()->setStretchLastSection(true);
+            grid->setMaximumHeight(grid->horizontalHeader()->sizeHint().height()
+                                   + 3 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
             auto *editor = new GridEditor(*grid, entryButtons(QStringLiteral("BtnNew") + name,
                                                               QStringLiteral("BtnRemove") + name,
                                                               QStringLiteral("BtnClear") + name));
