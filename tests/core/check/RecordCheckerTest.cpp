@@ -1,0 +1,192 @@
+#include "CheckFixture.h"
+#include "model/MetaTextWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarnwick {
+namespace {
+
+using testing::CheckedRecord;
+using testing::completeRecordWith;
+using testing::listed;
+using testing::readCheckFixture;
+
+TEST(RecordChecker, ACompleteRecordReportsNothing)
+{
+    const CheckedRecord record(readCheckFixture("complete.met"));
+    EXPECT_TRUE(record.problems.empty()) << listed(record.problems);
+}
+
+// Each rule, as one line of the complete record made wrong, and the problem
+// the user is led to.
+struct RuleCase {
+    const char *rule;
+    std::string line;
+    std::string replacement;
+    std::string path;
+    std::string number;
+    Severity level;
+    std::string message;
+};
+
+const RuleCase failingCases[] = {
+    {"mandatory element missing", "\t\t\tTitle: Hydrography of the Tarn Basin\r\n", "", "Identification/Citation/Title",
+     "8.4", Severity::Error, "Title is missing; the standard requires it"},
+    {"mandatory element of a repeated record missing", "\t\t\tTheme_Keyword_Thesaurus: None\r\n", "",
+     "Identification/Keywords/Theme/Theme Keyword Thesaurus", "1.6.1.1", Severity::Error,
+     "Theme Keyword Thesaurus is missing; the standard requires it"},
+    {"mandatory if applicable missing in a filled parent", "\t\t\tSource_Scale_Denominator: 24000\r\n", "",
+     "Data Quality/Lineage/Source Information/Source Information 1/Source Scale Denominator", "2.5.1.2",
+     Severity::Warning, "Source Scale Denominator is empty; give it if it applies to the data set"},
+    {"chosen alternative empty",
+     "\t\tGeographic:\r\n\t\t\tLatitude_Resolution: 0.0001\r\n\t\t\tLongitude_Resolution: 0.0001\r\n\t\t\t"
+     "Geographic_Coordinate_Units: Decimal degrees\r\n",
+     "\t\tPlanar:\r\n\t\t\tPlanar_Coordinate_Information:\r\n\t\t\t\tPlanar_Coordinate_Encoding_Method: row and "
+     "column\r\n\t\t\t\tCoordinate_Representation:\r\n\t\t\t\t\tAbscissa_Resolution: 1\r\n\t\t\t\t\t"
+     "Ordinate_Resolution: 1\r\n\t\t\t\tPlanar_Distance_Units: meters\r\n",
+     "Spatial Reference/Horizontal Coordinate System Definition/Planar/Planar1/Map Projection", "4.1.2.1",
+     Severity::Error, "The chosen alternative Map Projection is empty; fill it in or choose another"},
+    {"record partly filled", "\t\t\t\tG-Ring_Latitude: +45.500000\r\n\t\t\t\tG-Ring_Longitude: -122.250000\r\n", "",
+     "Identification/Spatial Domain/Data Set G-Polygon/Data Set G-Polygon Outer G-Ring", "1.5.2.1",
+     Severity::Warning, "Data Set G-Polygon Outer G-Ring is only partly filled in"},
+    {"calendar date", "Publication_Date: 19970300", "Publication_Date: 19971332",
+     "Identification/Citation/Publication Date", "8.2", Severity::Error,
+     "\"19971332\" is not a date (YYYY, YYYYMM or YYYYMMDD, with a real month and day) or one of \"Unknown\", "
+     "\"Unpublished material\""},
+    {"day of the month", "Metadata_Date: 19970402", "Metadata_Date: 19970229",
+     "Metadata Reference/Date Information/Metadata Date", "7.1", Severity::Error,
+     "\"19970229\" is not a date (YYYY, YYYYMM or YYYYMMDD, with a real month and day)"},
+    {"word the standard allows elsewhere", "Beginning_Date: 19950101", "Beginning_Date: Present",
+     "Identification/Time Period of Content/Time Period Information/Range of Dates/Times/Beginning Date", "9.3.1",
+     Severity::Error,
+     "\"Present\" is not a date (YYYY, YYYYMM or YYYYMMDD, with a real month and day) or one of \"Unknown\""},
+    {"time of day", "Beginning_Time: 08000000Z", "Beginning_Time: 25000000Z",
+     "Identification/Time Period of Content/Time Period Information/Range of Dates/Times/Beginning Time", "9.3.2",
+     Severity::Error,
+     "\"25000000Z\" is not a time of day (hhmmss, with a real hour, minute and second) or one of \"Unknown\""},
+    {"latitude in range", "North_Bounding_Coordinate: +46.000000", "North_Bounding_Coordinate: +96.000000",
+     "Identification/Spatial Domain/Bounding Coordinates/North Bounding Coordinate", "1.5.1.3", Severity::Error,
+     "\"+96.000000\" lies outside -90 to 90"},
+    {"north not below south", "North_Bounding_Coordinate: +46.000000", "North_Bounding_Coordinate: 45.25",
+     "Identification/Spatial Domain/Bounding Coordinates/North Bounding Coordinate", "1.5.1.3", Severity::Error,
+     "The north bounding coordinate lies south of the south bounding coordinate"},
+    {"west east of east", "West_Bounding_Coordinate: -122.250000", "West_Bounding_Coordinate: 179.5",
+     "Identification/Spatial Domain/Bounding Coordinates/West Bounding Coordinate", "1.5.1.1", Severity::Warning,
+     "The west bounding coordinate lies east of the east bounding coordinate; this is right only for a data set "
+     "that crosses the 180th meridian"},
+    {"resolution above zero", "Latitude_Resolution: 0.0001", "Latitude_Resolution: 0",
+     "Spatial Reference/Horizontal Coordinate System Definition/Geographic/Latitude Resolution", "4.1.1.1",
+     Severity::Error, "\"0\" is not above 0"},
+    {"real number", "Denominator_of_Flattening_Ratio: 298.257222", "Denominator_of_Flattening_Ratio: about 298",
+     "Spatial Reference/Horizontal Coordinate System Definition/Geodetic Model/Denominator of Flattening Ratio",
+     "4.1.4.4", Severity::Error, "\"about 298\" is not a number"},
+    {"integer denominator", "Source_Scale_Denominator: 24000", "Source_Scale_Denominator: 1:24000",
+     "Data Quality/Lineage/Source Information/Source Information 1/Source Scale Denominator", "2.5.1.2",
+     Severity::Error, "\"1:24000\" is not a whole number"},
+    {"integer count", "Row_Count: 4000", "Row_Count: 4000.5",
+     "Spatial Data Organization/Raster Object Information/Row Count", "3.4.2", Severity::Error,
+     "\"4000.5\" is not a whole number"},
+    {"closed list", "Progress: Complete", "Progress: Finished", "Identification/Status/Progress", "1.4.1",
+     Severity::Warning, "\"Finished\" is not one of the standard's values \"Complete\", \"In work\", \"Planned\""},
+};
+
+class FailingRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(FailingRule, LeadsToTheElementToFix)
+{
+    const auto &rule = GetParam();
+    const CheckedRecord record(completeRecordWith(rule.line, rule.replacement));
+    ASSERT_EQ(record.problems.size(), 1u) << listed(record.problems);
+    const auto &problem = record.problems.front();
+    EXPECT_EQ(problem.Path, rule.path);
+    EXPECT_EQ(problem.Number, rule.number);
+    EXPECT_EQ(problem.Level, rule.level);
+    EXPECT_EQ(problem.Message, rule.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRule, FailingRule, ::testing::ValuesIn(failingCases),
+                         [](const auto &info) {
+                             std::string name = info.param.rule;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+// The same places with values that keep the rules.
+TEST(RecordChecker, ValuesThatKeepTheRulesPass)
+{
+    const std::pair<std::string, std::string> passingCases[] = {
+        {"Publication_Date: 19970300", "Publication_Date: Unpublished material"},
+        {"Publication_Date: 19970300", "Publication_Date: 2000"},
+        {"Metadata_Date: 19970402", "Metadata_Date: 20000229"},
+        {"Beginning_Date: 19950101", "Beginning_Date: Unknown"},
+        {"Beginning_Time: 08000000Z", "Beginning_Time: 0800-0500"},
+        {"North_Bounding_Coordinate: +46.000000", "North_Bounding_Coordinate: 45.5"},
+        {"West_Bounding_Coordinate: -122.250000", "West_Bounding_Coordinate: -121.5"},
+        {"Latitude_Resolution: 0.0001", "Latitude_Resolution: 1e-6"},
+        {"Source_Scale_Denominator: 24000", "Source_Scale_Denominator: 2"},
+        {"Progress: Complete", "Progress: in work"},
+        // Optional elements left empty ask for nothing.
+        {"\t\tSupplemental_Information: See the atlas.\r\n", ""},
+        {"\tBrowse_Graphic:\r\n\t\tBrowse_Graphic_File_Name: tarn.gif\r\n\t\tBrowse_Graphic_File_Description: "
+         "Overview map\r\n\t\tBrowse_Graphic_File_Type: GIF\r\n",
+         ""},
+        {"\t\t\t\t\tPublication_Time: Unknown\r\n", ""},
+    };
+    for (const auto &[line, replacement] : passingCases) {
+        const CheckedRecord record(completeRecordWith(line, replacement));
+        EXPECT_TRUE(record.problems.empty()) << replacement << "\n" << listed(record.problems);
+    }
+}
+
+TEST(RecordChecker, EmptyOptionalSectionsAskForNothing)
+{
+    // A record of the two mandatory sections only: the others are empty and may stay so.
+    auto text = readCheckFixture("complete.met");
+    const auto dataQuality = text.find("Data_Quality_Information:");
+    text.erase(dataQuality, text.find("Metadata_Reference_Information:") - dataQuality);
+    const CheckedRecord record(text);
+    EXPECT_TRUE(record.problems.empty()) << listed(record.problems);
+}
+
+TEST(RecordChecker, AMandatorySectionLeftOutIsMissing)
+{
+    auto text = readCheckFixture("complete.met");
+    text.erase(text.find("Metadata_Reference_Information:"));
+    const CheckedRecord record(text);
+    ASSERT_EQ(record.problems.size(), 1u) << listed(record.problems);
+    EXPECT_EQ(record.problems[0].Path, "Metadata Reference");
+    EXPECT_EQ(record.problems[0].Number, "7");
+    EXPECT_EQ(record.problems[0].Tag, "Metadata_Reference_Information");
+    EXPECT_EQ(record.problems[0].Message, "Metadata Reference Information is missing; the standard requires it");
+    EXPECT_EQ(record.problems[0].NodePath, std::vector<std::string>{"Metadata Reference"});
+}
+
+std::vector<int> overlaysOf(Project &project)
+{
+    std::vector<int> overlays;
+    for (const auto *node : project.Tree().nodesInOrder())
+        overlays.push_back(node->OverlayIndex);
+    return overlays;
+}
+
+TEST(RecordChecker, StoredValuesAreKeptAndNothingChanges)
+{
+    CheckedRecord record(completeRecordWith("Progress: Complete", "Progress: Finished"));
+    StringTextWriter before;
+    record.project.writeProject(before);
+    const auto overlaysBefore = overlaysOf(record.project);
+
+    EXPECT_FALSE(checkRecord(record.project).empty());
+
+    StringTextWriter after;
+    record.project.writeProject(after);
+    EXPECT_EQ(after.text(), before.text());
+    EXPECT_NE(after.text().find("Progress: Finished"), std::string::npos);
+    EXPECT_EQ(overlaysOf(record.project), overlaysBefore);
+}
+
+} // namespace
+} // namespace tarnwick
