@@ -26,7 +26,7 @@ struct Place {
 
 class RecordChecker {
 public:
-    RecordChecker(const SectionTree &tree)
+    explicit RecordChecker(const SectionTree &tree)
     {
         for (const auto *node : tree.nodesInOrder())
             if (node->Data)

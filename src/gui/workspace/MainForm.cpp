@@ -182,6 +182,10 @@ void TMainForm::createProblemsPanel()
     // The menu item follows the panel, also when its own close button hides it.
     connect(m_problemsPanel->toggleViewAction(), &QAction::toggled, Problems1, &QAction::setChecked);
     connect(m_problemsPanel, &ProblemsPanel::problemActivated, this, &TMainForm::goToProblem);
+    connect(m_problemsPanel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshProblems();
+    });
 }
 
 void TMainForm::run(Command command)
@@ -547,9 +551,12 @@ void TMainForm::Problems1Click()
     m_problemsPanel->setVisible(Problems1->isChecked());
 }
 
+// A large project takes a while to check: only a panel in view is kept up
+// to date, and a hidden one catches up when it is shown.
 void TMainForm::refreshProblems()
 {
-    m_problemsPanel->showProblems(checkRecord(m_project));
+    if (m_problemsPanel->isVisible())
+        m_problemsPanel->showProblems(checkRecord(m_project));
 }
 
 void TMainForm::goToProblem(const Problem &problem)
