@@ -11,6 +11,8 @@
 #include "workspace/Project.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <unordered_map>
 
 namespace tarnwick {
@@ -111,7 +113,7 @@ private:
     void checkSection(const TMetaSection &section, const Place &place)
     {
         const auto problemsBefore = m_problems.size();
-        const auto groups = alternativeGroupsOf(section);
+        const auto &groups = alternativeGroups(section);
         // Records entered in a grid: an empty row is not written and asks for nothing.
         const bool emptyRecordsIgnored = dynamic_cast<const TMetaDynamicGridSection *>(&section) != nullptr;
         int index = -1;
@@ -142,6 +144,19 @@ private:
         checkOrder(section, place);
         if (section.FillState == fsPartial && m_problems.size() == problemsBefore)
             report(section, place, Severity::Warning, elementName(section) + " is only partly filled in");
+    }
+
+    // Sections of one class with children of the same classes have the same
+    // alternatives: records of a list ask once.
+    const std::vector<AlternativeGroup> &alternativeGroups(const TMetaSection &section)
+    {
+        std::vector<TMetaClass> classes{section.ClassType()};
+        for (const auto &child : section.Children)
+            classes.push_back(child->ClassType());
+        auto known = m_alternatives.find(classes);
+        if (known == m_alternatives.end())
+            known = m_alternatives.emplace(std::move(classes), alternativeGroupsOf(section)).first;
+        return known->second;
     }
 
     static const AlternativeGroup *groupOf(const std::vector<AlternativeGroup> &groups, int index)
@@ -208,6 +223,15 @@ private:
     }
 
     std::unordered_map<const TMetaDObject *, const SectionNode *> m_nodes;
+    // Class references in the total order that std::less gives pointers.
+    struct ClassesOrder {
+        bool operator()(const std::vector<TMetaClass> &left, const std::vector<TMetaClass> &right) const
+        {
+            return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                                std::less<TMetaClass>());
+        }
+    };
+    std::map<std::vector<TMetaClass>, std::vector<AlternativeGroup>, ClassesOrder> m_alternatives;
     std::vector<Problem> m_problems;
 };
 
