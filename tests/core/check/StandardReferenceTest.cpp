@@ -44,32 +44,32 @@ const char *obligationName(std::uint8_t obligation)
     }
 }
 
-bool holdsRecords(const TMetaDObject &element)
-{
-    return dynamic_cast<const TMetaDynamicSection *>(&element) || dynamic_cast<const TMetaDynamicDlgSection *>(&element);
-}
-
-// Every element of a project, with one record in each list so that the
-// records' elements show too. A record states its list's obligation: the
-// list holds it, untagged, under the element's own name.
-void collect(TMetaDObject &element, const TMetaDObject *list, std::map<std::string, CoreElement> &found, int depth)
+// Every element of a project, with one more record in each list so that
+// the records' elements show too: a section is a list when it can add a
+// record, and the children of the record's class repeat. A record states its
+// list's obligation.
+void collect(TMetaDObject &element, bool repeats, const TMetaDObject *list, std::map<std::string, CoreElement> &found,
+             int depth)
 {
     auto *section = dynamic_cast<TMetaSection *>(&element);
-    if (section && holdsRecords(*section) && section->Children.Count() == 0 && depth < 40)
-        section->AddRecord();
+    const TMetaDObject *record = section && depth < 40 ? section->AddRecord() : nullptr;
     if (!element.TagName.empty()) {
         auto &entry = found[std::string(element.TagName)];
-        // An untagged list or sheet that holds only this element states its obligation.
-        const auto *parent = element.Parent();
-        const bool wrapped = parent && parent->TagName.empty() && parent->Children.Count() == 1;
-        const auto *stating = list && list->TagName.empty() ? list : wrapped ? parent : &element;
+        // An untagged list, and an untagged sheet that holds only this element
+        // or its list, states its obligation.
+        const TMetaDObject *stating = list && list->TagName.empty() ? list : &element;
+        for (auto *parent = stating->Parent(); parent && parent->TagName.empty() && parent->Children.Count() == 1;
+             parent = parent->Parent())
+            stating = parent;
         entry.obligations.insert(obligationName(stating->Obligation));
-        entry.repeats.insert(list != nullptr);
+        entry.repeats.insert(repeats);
     }
     if (!section)
         return;
-    for (const auto &child : section->Children)
-        collect(*child, holdsRecords(*section) ? section : nullptr, found, depth + 1);
+    for (const auto &child : section->Children) {
+        const bool isRecord = record && child->ClassType() == record->ClassType();
+        collect(*child, isRecord, isRecord ? section : nullptr, found, depth + 1);
+    }
 }
 
 std::string fileText(const std::filesystem::path &path)
@@ -181,7 +181,7 @@ TEST(StandardReference, TellsTheObligationsAndRepetitionsOfTheTree)
     Project project;
     std::map<std::string, CoreElement> core;
     for (const auto &section : project.Sections())
-        collect(*section, nullptr, core, 0);
+        collect(*section, false, nullptr, core, 0);
 
     std::set<std::string> differences;
     int compared = 0;
