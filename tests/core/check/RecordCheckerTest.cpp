@@ -151,6 +151,22 @@ TEST(RecordChecker, EmptyOptionalSectionsAskForNothing)
     EXPECT_TRUE(record.problems.empty()) << listed(record.problems);
 }
 
+TEST(RecordChecker, ProblemsComeInTheOrderOfTheTree)
+{
+    const CheckedRecord record(readCheckFixture("tarn-basin-problems.met"));
+    std::vector<std::string> places;
+    for (const auto &problem : record.problems)
+        places.push_back(std::string(severityName(problem.Level)) + " " + problem.Path);
+    EXPECT_EQ(places, (std::vector<std::string>{
+                          "error Identification/Citation/Publication Date",
+                          "error Identification/Citation/Series Information/Issue Identification",
+                          "warning Identification/Status/Progress",
+                          "error Identification/Spatial Domain/Bounding Coordinates/North Bounding Coordinate",
+                          "error Data Quality/Lineage/Source Information/Source Information 1/Source Scale Denominator",
+                          "error Spatial Reference/Horizontal Coordinate System Definition/Geographic/Latitude Resolution",
+                      }));
+}
+
 TEST(RecordChecker, AMandatorySectionLeftOutIsMissing)
 {
     auto text = readCheckFixture("complete.met");
