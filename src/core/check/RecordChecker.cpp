@@ -3,6 +3,7 @@
 #include "AlternativeGroups.h"
 #include "ElementNames.h"
 #include "OrderRules.h"
+#include "StandardReference.h"
 #include "ValueForms.h"
 #include "ValueRule.h"
 #include "model/MetaItem.h"
@@ -25,6 +26,14 @@ struct Place {
     std::vector<std::string> NodePath;
     std::string Path;
 };
+
+// Whether the last name of a path of names joined by "/" is `name`.
+bool endsWithName(const std::string &path, const std::string &name)
+{
+    if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
+        return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
 
 class RecordChecker {
 public:
@@ -64,10 +73,7 @@ private:
         }
         // An element that repeats its parent's name (the Citation element and
         // the citation it holds) adds nothing to the path.
-        const bool repeatsParent = place.Path.size() >= name.size()
-                                   && place.Path.compare(place.Path.size() - name.size(), name.size(), name) == 0
-                                   && (place.Path.size() == name.size() || place.Path[place.Path.size() - name.size() - 1] == '/');
-        if (!name.empty() && !repeatsParent)
+        if (!name.empty() && !endsWithName(place.Path, name))
             place.Path += (place.Path.empty() ? "" : "/") + name;
         return place;
     }
@@ -177,8 +183,12 @@ private:
 
     void reportNoAlternative(const TMetaSection &section, const AlternativeGroup &group, const Place &place)
     {
+        // The tree often marks each alternative optional and leaves the choice
+        // to the section's fill rule; the standard makes one of them mandatory.
         const bool required = std::any_of(group.begin(), group.end(), [&](int index) {
-            return section.Children.Items(index)->Obligation == Mandatory;
+            const auto &alternative = *section.Children.Items(index);
+            const auto *row = referenceElementByTag(alternative.TagName);
+            return alternative.Obligation == Mandatory || (row && row->Obligation == "Mandatory");
         });
         if (!required)
             return;

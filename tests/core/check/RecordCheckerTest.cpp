@@ -49,6 +49,11 @@ const RuleCase failingCases[] = {
      "Ordinate_Resolution: 1\r\n\t\t\t\tPlanar_Distance_Units: meters\r\n",
      "Spatial Reference/Horizontal Coordinate System Definition/Planar/Planar1/Map Projection", "4.1.2.1",
      Severity::Error, "The chosen alternative Map Projection is empty; fill it in or choose another"},
+    {"none of the alternatives given",
+     "\t\t\tContact_Person_Primary:\r\n\t\t\t\tContact_Person: Ann Lee\r\n\t\t\t\tContact_Organization: Tarn Basin "
+     "Commission\r\n",
+     "", "Identification/Point of Contact", "10", Severity::Error,
+     "Contact Information needs one of: Contact Person Primary, Contact Organization Primary"},
     {"record partly filled", "\t\t\t\tG-Ring_Latitude: +45.500000\r\n\t\t\t\tG-Ring_Longitude: -122.250000\r\n", "",
      "Identification/Spatial Domain/Data Set G-Polygon/Data Set G-Polygon Outer G-Ring", "1.5.2.1",
      Severity::Warning, "Data Set G-Polygon Outer G-Ring is only partly filled in"},
