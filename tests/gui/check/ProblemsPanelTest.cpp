@@ -85,8 +85,18 @@ TEST_F(ProblemsPanelTest, TheWindowMenuOpensThePanelThatListsTheRecordsProblems)
     EXPECT_EQ(shownRows(), (QStringList{QStringLiteral("Identification/Citation/Publication Date (8.2)"),
                                         QStringLiteral("Identification/Status/Progress (1.4.1)")}));
 
+    menuItem("New1")->trigger();
+    EXPECT_EQ(panel().windowTitle(), QStringLiteral("Problems: 2 errors, 0 warnings"));
+
     panel().close();
     EXPECT_FALSE(menuItem("Problems1")->isChecked());
+}
+
+TEST_F(ProblemsPanelTest, AHiddenPanelCatchesUpWhenShown)
+{
+    openRecord();
+    menuItem("Problems1")->trigger();
+    EXPECT_EQ(panel().windowTitle(), QStringLiteral("Problems: 1 error, 1 warning"));
 }
 
 TEST_F(ProblemsPanelTest, ADoubleClickSelectsTheNodeAndOpensItsSheetAndApplyRefreshes)
