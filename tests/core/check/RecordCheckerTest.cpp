@@ -94,6 +94,16 @@ const RuleCase failingCases[] = {
     {"integer count", "Row_Count: 4000", "Row_Count: 4000.5",
      "Spatial Data Organization/Raster Object Information/Row Count", "3.4.2", Severity::Error,
      "\"4000.5\" is not a whole number"},
+    {"date of attribute values", "Beginning_Date_of_Attribute_Values: 19950101",
+     "Beginning_Date_of_Attribute_Values: 1995-01-01",
+     "Entity and Attribute Information/Detailed Description/Detailed Description 1/Attribute/Attribute 2/Date of "
+     "Attribute/Beginning Date of Attribute Values",
+     "5.1.2.7", Severity::Error,
+     "\"1995-01-01\" is not a date (YYYY, YYYYMM or YYYYMMDD, with a real month and day)"},
+    {"transfer size", "Transfer_Size: 12.5", "Transfer_Size: about 12 MB",
+     "Distribution Information/Distribution Information 2/Standard Order Process/Standard Order Process 1/Digital "
+     "Form/Digital Form 1/Digital Transfer Information/Transfer Size",
+     "6.4.2.1.7", Severity::Error, "\"about 12 MB\" is not a number"},
     {"closed list", "Progress: Complete", "Progress: Finished", "Identification/Status/Progress", "1.4.1",
      Severity::Warning, "\"Finished\" is not one of the standard's values \"Complete\", \"In work\", \"Planned\""},
 };
