@@ -1,4 +1,5 @@
 #include "CheckFixture.h"
+#include "FailingRuleCases.h"
 #include "core/sections/SectionFixture.h"
 #include "workspace/SectionTreeRules.h"
 
@@ -65,6 +66,8 @@ TEST(CheckerOverlayAgreement, OnEveryNodeOfTheFixtures)
           "dataquality/fixtures/roads.DQ", "organization/fixtures/raster.SDO", "organization/fixtures/vector-sdts.SDO",
           "reference/fixtures/geographic.vnp", "reference/fixtures/planar.vnp", "reference/fixtures/oblique-mercator.vnp"})
         expectAgreement(fixture, testing::readSectionFixture(fixture));
+    for (const auto &rule : testing::failingCases)
+        expectAgreement(rule.rule, testing::completeRecordWith(rule.line, rule.replacement));
 }
 
 } // namespace
