@@ -5,7 +5,9 @@
 #include "model/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <regex>
 #include <unordered_map>
 
@@ -13,7 +15,8 @@ namespace tarnwick {
 
 namespace {
 
-// The phrases of the reference that name a form of value.
+// The phrases of the reference that name a form of value. Numbers in the
+// reference are read without the user's locale, as the values are.
 struct KindPhrase {
     std::string_view phrase;
     ValueKind kind;
@@ -44,18 +47,18 @@ void readNumberForms(const std::string &rest, ValueRule &rule)
     bool decimals = false;
     for (auto match = std::sregex_iterator(rest.begin(), rest.end(), numberRange); match != std::sregex_iterator();
          ++match) {
-        const double first = std::stod((*match)[1]);
-        const double second = std::stod((*match)[2]);
+        const double first = *realNumber(match->str(1));
+        const double second = *realNumber(match->str(2));
         rule.Ranges.push_back({std::min(first, second), std::max(first, second)});
         decimals = decimals || match->str().find('.') != std::string::npos;
     }
     std::smatch match;
     if (std::regex_match(rest, match, numberChoice)) {
         for (int choice : {1, 2})
-            rule.Ranges.push_back({std::stod(match[choice]), std::stod(match[choice])});
+            rule.Ranges.push_back({*realNumber(match.str(choice)), *realNumber(match.str(choice))});
     }
     if (std::regex_search(rest, match, lowerBound))
-        rule.Above = std::stod(match[1]);
+        rule.Above = realNumber(match.str(1));
     if (rule.Kind == ValueKind::FreeText && !rule.Ranges.empty())
         rule.Kind = decimals ? ValueKind::Real : ValueKind::Integer;
 }
@@ -68,14 +71,13 @@ std::string quotedList(const std::vector<std::string> &words)
     return list;
 }
 
-// A bound as the reference writes it: "90", "-180", "0.5".
+// A bound as the reference writes it: "90", "-180", "0.5"; the user's
+// locale does not change the decimal point.
 std::string numberText(double value)
 {
-    auto written = std::to_string(value);
-    written.erase(written.find_last_not_of('0') + 1);
-    if (written.back() == '.')
-        written.pop_back();
-    return written;
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 std::string formName(ValueKind kind)
