@@ -21,6 +21,11 @@ struct RuleCase {
 inline const RuleCase failingCases[] = {
     {"mandatory element missing", "\t\t\tTitle: Hydrography of the Tarn Basin\r\n", "", "Identification/Citation/Title",
      "8.4", Severity::Error, "Title is missing; the standard requires it"},
+    {"list of a mandatory element without records",
+     "\t\t\tOriginator: U.S. Geological Survey(comp.)\r\n\t\t\tOriginator: Ann Lee(ed.)\r\n\t\t\tPublication_Date: "
+     "19970300\r\n\t\t\tPublication_Time: 12300000\r\n\t\t\tTitle: Hydrography",
+     "\t\t\tPublication_Date: 19970300\r\n\t\t\tPublication_Time: 12300000\r\n\t\t\tTitle: Hydrography",
+     "Identification/Citation", "8.1", Severity::Error, "Originator is missing; the standard requires it"},
     {"mandatory element of a repeated record missing", "\t\t\tTheme_Keyword_Thesaurus: None\r\n", "",
      "Identification/Keywords/Theme/Theme Keyword Thesaurus", "1.6.1.1", Severity::Error,
      "Theme Keyword Thesaurus is missing; the standard requires it"},
