@@ -2,11 +2,12 @@
 // sees it: as large as the screen, the project opened, every branch expanded that may be
 // and the tree's pane wide enough for it, and, when asked, the metadata file
 // viewer beside it, the standard's page showing the section of a node chosen
-// in the tree, or the property sheet of a node. Nodes are named by their
+// in the tree, the property sheet of a node, or the panel of problems. Nodes are named by their
 // texts from the top, such as Identification/Citation. Run it under a
 // display server such as Xvfb:
 //
-//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--standard NODE/NODE] [--sheet NODE/NODE]
+//     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--problems] [--standard NODE/NODE]
+//                                  [--sheet NODE/NODE]
 
 #include "common/TextConversion.h"
 #include "workspace/FixedFilePrompts.h"
@@ -76,12 +77,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
+    const bool withProblems = arguments.removeAll(QStringLiteral("--problems")) > 0;
     const auto standardNode = takeOption(arguments, QStringLiteral("--standard"));
     const auto sheetNode = takeOption(arguments, QStringLiteral("--sheet"));
     const auto sheetPage = takeOption(arguments, QStringLiteral("--page"));
     if (arguments.isEmpty() || arguments.size() > 2 || arguments.contains(QStringLiteral("--standard"))
         || arguments.contains(QStringLiteral("--sheet")) || arguments.contains(QStringLiteral("--page"))) {
-        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--standard NODE/NODE] "
+        std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--problems] [--standard NODE/NODE] "
                      "[--sheet NODE/NODE [--page TITLE]]\n";
         return 2;
     }
@@ -107,6 +109,9 @@ int main(int argc, char **argv)
     splitter->setSizes({treeWidth, splitter->width() - treeWidth});
     if (withViewer)
         mainForm.findChild<QAction *>(QStringLiteral("CurrentFile1"))->trigger();
+    // As Window > Problems shows it, whatever the last run left.
+    if (withProblems && !mainForm.findChild<QAction *>(QStringLiteral("Problems1"))->isChecked())
+        mainForm.findChild<QAction *>(QStringLiteral("Problems1"))->trigger();
     if (!standardNode.isEmpty()) {
         if (!selectNode(mainForm, standardNode))
             return 2;

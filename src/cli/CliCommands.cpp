@@ -1,10 +1,14 @@
 #include "CliCommands.h"
 
+#include "FileChecks.h"
+#include "ProblemReport.h"
 #include "workspace/Project.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 namespace tarnwick {
 
@@ -14,21 +18,34 @@ constexpr const char *usage =
     "usage: tarnwick-cli build FILE -o OUT.met\n"
     "       tarnwick-cli save FILE -o OUT.vnp\n"
     "       tarnwick-cli section FILE NAME [-o OUT]\n"
-    "       tarnwick-cli status FILE\n";
+    "       tarnwick-cli status FILE\n"
+    "       tarnwick-cli check [--format text|json] FILE...\n";
 
 struct Invocation {
     std::vector<std::string> operands;
     std::optional<std::string> output;
+    std::optional<std::string> format;
 };
+
+// An option that takes one value, given at most once.
+bool takeValue(const std::vector<std::string> &arguments, std::size_t &i, std::optional<std::string> &value)
+{
+    if (i + 1 >= arguments.size() || value)
+        return false;
+    value = arguments[++i];
+    return true;
+}
 
 std::optional<Invocation> parse(const std::vector<std::string> &arguments)
 {
     Invocation invocation;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "-o") {
-            if (i + 1 >= arguments.size() || invocation.output)
+            if (!takeValue(arguments, i, invocation.output))
                 return std::nullopt;
-            invocation.output = arguments[++i];
+        } else if (arguments[i] == "--format") {
+            if (!takeValue(arguments, i, invocation.format))
+                return std::nullopt;
         } else {
             invocation.operands.push_back(arguments[i]);
         }
@@ -85,6 +102,7 @@ private:
     int save(const Invocation &invocation);
     int section(const Invocation &invocation);
     int status(const Invocation &invocation);
+    int check(const Invocation &invocation);
 
     std::ostream &m_out;
     std::ostream &m_err;
@@ -96,14 +114,17 @@ int Cli::run(const std::vector<std::string> &arguments)
         return usageError("no command given");
     const auto invocation = parse(arguments);
     if (!invocation)
-        return usageError("option -o needs one file name");
+        return usageError("options -o and --format need one value each");
 
     using Command = int (Cli::*)(const Invocation &);
     static const std::map<std::string, Command> commands{
-        {"build", &Cli::build}, {"save", &Cli::save}, {"section", &Cli::section}, {"status", &Cli::status}};
+        {"build", &Cli::build}, {"save", &Cli::save}, {"section", &Cli::section}, {"status", &Cli::status},
+        {"check", &Cli::check}};
     const auto command = commands.find(arguments.front());
     if (command == commands.end())
         return usageError("unknown command '" + arguments.front() + "'");
+    if (invocation->format && command->second != &Cli::check)
+        return usageError("option --format belongs to check only");
     return (this->*command->second)(*invocation);
 }
 
@@ -155,6 +176,25 @@ int Cli::status(const Invocation &invocation)
     }
     m_out << "Build metadata file: " << (project.buildMetadataEnabled() ? "enabled" : "disabled") << "\n";
     return CliSuccess;
+}
+
+int Cli::check(const Invocation &invocation)
+{
+    const auto format = invocation.format.value_or("text");
+    if (invocation.operands.empty() || invocation.output || (format != "text" && format != "json"))
+        return usageError("check needs one FILE or more and --format text or json");
+    const auto checks = checkFiles(invocation.operands, std::max(1u, std::thread::hardware_concurrency()));
+    bool unreadable = false;
+    bool errors = false;
+    for (const auto &check : checks) {
+        unreadable = unreadable || report(check.Opened, m_err) != CliSuccess;
+        errors = errors || countProblems(check.Problems).Errors > 0;
+    }
+    if (format == "json")
+        writeProblemsAsJson(checks, m_out);
+    else
+        writeProblemsAsText(checks, m_out);
+    return unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess;
 }
 
 } // namespace

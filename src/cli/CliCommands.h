@@ -6,8 +6,9 @@
 
 namespace tarnwick {
 
-// Exit codes of tarnwick-cli.
-enum CliExit { CliSuccess = 0, CliFileError = 1, CliUsageError = 2 };
+// Exit codes of tarnwick-cli. A check that finds errors in a record exits
+// with CliRecordErrors; warnings alone do not change the exit code.
+enum CliExit { CliSuccess = 0, CliFileError = 1, CliUsageError = 2, CliRecordErrors = 3 };
 
 // Runs one command line (without the program name); prints results to
 // `out` and messages to `err`, and returns the exit code.

@@ -4,6 +4,8 @@
 #include "SectionTreeModel.h"
 #include "SectionTreeView.h"
 #include "WaitCursor.h"
+#include "check/ProblemsPanel.h"
+#include "check/RecordChecker.h"
 #include "common/TextConversion.h"
 #include "common/UserPrompts.h"
 #include "model/MetaSection.h"
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -37,6 +40,11 @@ constexpr int splitLimit = 27;
 constexpr QSize designedSize(640, 479);
 constexpr int designedLeftWidth = 294;
 constexpr qreal designedCharWidth = 5.0;
+
+// Where the window keeps the state of its dockable panels between runs.
+const QString settingsOrganization = QStringLiteral("Tarnwick");
+const QString settingsApplication = QStringLiteral("Tarnwick95");
+const QString windowStateKey = QStringLiteral("MainWindow/state");
 
 // The open dialog's filter: the descriptions as designed; "All" files match
 // any name, since names without an extension exist on this platform.
@@ -78,9 +86,11 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     FindNext1 = menuItem("FindNext1");
     LinkToTree1 = menuItem("LinkToTree1");
     FullWindow1 = menuItem("FullWindow1");
+    Problems1 = menuItem("Problems1");
     createToolBar(*this, runCommand);
     createStatusLine();
     createPanes();
+    createProblemsPanel();
     m_popups = createTreePopups(*this, runCommand);
     resize(designedSize * m_fontScale);
     SpBTileClick();
@@ -89,6 +99,7 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     projectReplaced();
     m_fileViewStale = false;
     setSheetOpener(&m_sheetOpener);
+    restoreState(QSettings(settingsOrganization, settingsApplication).value(windowStateKey).toByteArray());
 }
 
 TMainForm::~TMainForm()
@@ -163,6 +174,20 @@ void TMainForm::createPanes()
     setCentralWidget(Splitter);
 }
 
+void TMainForm::createProblemsPanel()
+{
+    m_problemsPanel = new ProblemsPanel(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsPanel);
+    m_problemsPanel->hide();
+    // The menu item follows the panel, also when its own close button hides it.
+    connect(m_problemsPanel->toggleViewAction(), &QAction::toggled, Problems1, &QAction::setChecked);
+    connect(m_problemsPanel, &ProblemsPanel::problemActivated, this, &TMainForm::goToProblem);
+    connect(m_problemsPanel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshProblems();
+    });
+}
+
 void TMainForm::run(Command command)
 {
     switch (command) {
@@ -177,6 +202,7 @@ void TMainForm::run(Command command)
     case Command::Properties: MnuPop2PropClick(); break;
     case Command::PropertiesOfSelection: SpbPropClick(); break;
     case Command::CurrentFile: CurrentFile1Click(); break;
+    case Command::Problems: Problems1Click(); break;
     case Command::Arrange: SpBTileClick(); break;
     case Command::Expand: ExpandClick(); break;
     case Command::Add: Add1Click(); break;
@@ -340,6 +366,7 @@ void TMainForm::projectReplaced()
 {
     m_currentIndex = QPersistentModelIndex();
     m_modified = false;
+    refreshProblems();
     markFileViewStale();
     updateProjectTab();
     updateCommands();
@@ -349,6 +376,7 @@ void TMainForm::projectReplaced()
 void TMainForm::projectChanged()
 {
     m_modified = true;
+    refreshProblems();
     markFileViewStale();
     updateCommands();
 }
@@ -512,7 +540,38 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    QSettings(settingsOrganization, settingsApplication).setValue(windowStateKey, saveState());
     QMainWindow::closeEvent(event);
+}
+
+// ---- problems
+
+void TMainForm::Problems1Click()
+{
+    m_problemsPanel->setVisible(Problems1->isChecked());
+}
+
+// A large project takes a while to check: only a panel in view is kept up
+// to date, and a hidden one catches up when it is shown.
+void TMainForm::refreshProblems()
+{
+    if (m_problemsPanel->isVisible())
+        m_problemsPanel->showProblems(checkRecord(m_project));
+}
+
+void TMainForm::goToProblem(const Problem &problem)
+{
+    auto *node = m_project.Tree().findPath(problem.NodePath);
+    if (!node || SheetOpen())
+        return;
+    // Only the problem's branch opens; no alternative is chosen on the way.
+    for (auto *ancestor = node->parent(); ancestor && ancestor->parent(); ancestor = ancestor->parent())
+        TreeView1->expand(m_treeModel->indexOf(ancestor));
+    PageControl1->setCurrentWidget(TreeView1);
+    TreeView1->selectNode(node);
+    TreeView1->scrollTo(m_treeModel->indexOf(node));
+    setCurrentNode(node);
+    MnuPop2PropClick();
 }
 
 // ---- metadata file viewer

@@ -23,7 +23,9 @@ class QTextEdit;
 namespace tarnwick {
 
 class FindDialog;
+class ProblemsPanel;
 class SectionTreeModel;
+struct Problem;
 class SectionTreeView;
 class TFrmFileView;
 class TFrmRichView;
@@ -53,6 +55,9 @@ public:
     QMdiArea *childArea() const { return m_childArea; }
     SectionTreeView *treeView() const { return TreeView1; }
     TFrmFileView *fileView() const;
+    // The dockable list of what the record checker finds, hidden until the
+    // user opens it from the Window menu.
+    ProblemsPanel *problemsPanel() const { return m_problemsPanel; }
     // The "FGDC Standard" page of the left pane.
     QTextEdit *standardPane() const { return RichEdit1; }
     // The standard in a window of its own, hidden until Full Window shows it.
@@ -83,6 +88,7 @@ public:
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
     void CurrentFile1Click();
+    void Problems1Click();
     void MnuPop2PropClick();
     void SpbPropClick();
     void ExpandClick();
@@ -111,6 +117,11 @@ private:
     void createStatusLine();
     void createPanes();
     void createStandardPane();
+    void createProblemsPanel();
+    // The check follows every change of the elements.
+    void refreshProblems();
+    // Selects the problem's node, showing its branch, and opens its sheet.
+    void goToProblem(const Problem &problem);
     QAction *menuItem(const char *name) const;
 
     void TreeView1MouseDown(SectionNode *node, Qt::MouseButton button, const QPoint &globalPosition);
@@ -180,6 +191,8 @@ private:
     QAction *FindNext1 = nullptr;
     QAction *LinkToTree1 = nullptr;
     QAction *FullWindow1 = nullptr;
+    QAction *Problems1 = nullptr;
+    ProblemsPanel *m_problemsPanel = nullptr;
 
     // Searches in the standard page, and in the metadata file viewer.
     FindDialog *FindDialog1 = nullptr;

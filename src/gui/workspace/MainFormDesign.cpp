@@ -55,6 +55,8 @@ const std::vector<MenuDesign> &mainMenuDesign()
               Command::Properties, Disabled},
              {"CurrentFile1", "Current &File", nullptr, "Display current Metadata file ", Command::CurrentFile,
               Checkable},
+             {"Problems1", "P&roblems", nullptr, "Display the problems that the check finds in the project",
+              Command::Problems, Checkable},
              {"Arrange1", "&Arrange", nullptr, "Arrange main window to original configuration", Command::Arrange,
               SeparatorBefore},
          }},

@@ -34,6 +34,7 @@ enum class Command {
     Properties,
     PropertiesOfSelection,
     CurrentFile,
+    Problems,
     Arrange,
     UserGuide,
     About,

@@ -39,7 +39,7 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
         {"&Edit", {"&Copy\tCtrl+C", "Select A&ll\tCtrl+A", "-", "&Find\tCtrl+F", "Find &Next\tF3"}},
         {"&Project", {"Build &metadata file", "Build &Section"}},
         {"FGDC &Standard", {"&Link To Tree", "Full &Window", "-", "&Version"}},
-        {"&Window", {"&Properties", "Current &File", "-", "&Arrange"}},
+        {"&Window", {"&Properties", "Current &File", "P&roblems", "-", "&Arrange"}},
         {"&Help", {"&User Guide", "&About..."}},
     };
     const auto bar = window->menuBar()->actions();
@@ -50,6 +50,7 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
     }
     EXPECT_TRUE(menuItem("LinkToTree1")->isChecked());
     EXPECT_TRUE(menuItem("CurrentFile1")->isCheckable());
+    EXPECT_TRUE(menuItem("Problems1")->isCheckable());
     for (const char *initiallyDisabled : {"Copy1", "SelectAll1", "Find1", "FindNext1", "BuildAll1", "BuildSection1", "Pro1"})
         EXPECT_FALSE(menuItem(initiallyDisabled)->isEnabled()) << initiallyDisabled;
 }
