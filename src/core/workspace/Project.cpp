@@ -5,12 +5,25 @@
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
 #include "model/TextFile.h"
+#include "xml/XmlExport.h"
+#include "xml/XmlImport.h"
+#include "xml/XmlImportReport.h"
 
 namespace tarnwick {
 
 namespace {
 constexpr std::string_view newProjectName = "New Project";
 constexpr std::string_view projectExtension = ".vnp";
+constexpr std::string_view readError = "Error reading file";
+
+// Hands the bytes of an XML document to a file that replaces its target
+// only once everything is written.
+class XmlFileWriter : public FileTextWriter {
+public:
+    using FileTextWriter::FileTextWriter;
+
+    void write(std::string_view bytes) { flushChunk(bytes); }
+};
 } // namespace
 
 Project::Project(const std::string &folder, const SectionTreeRows &rows)
@@ -36,6 +49,7 @@ void Project::New(const std::string &folder, TreeTexts texts)
 {
     rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
+    m_openedFromXml = false;
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
@@ -45,12 +59,59 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         text = readTextFile(path);
     } catch (const MetaFileError &error) {
         New(folderOf(path), texts);
-        return CommandResult::failure("Error reading file", error.what());
+        return CommandResult::failure(readError, error.what());
     }
+    if (looksLikeXml(text))
+        return readXml(path, text, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_openedFromXml = false;
     CommandResult result;
     if (ReadText(text, texts).LinesTaken == 0)
         result.warning = path + " holds no metadata";
+    return result;
+}
+
+CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
+{
+    std::string text;
+    try {
+        text = readTextFile(path);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    if (!looksLikeXml(text))
+        return CommandResult::failure(readError, path + ": not an XML document");
+    return readXml(path, text, texts);
+}
+
+CommandResult Project::readXml(const std::string &path, std::string_view content, TreeTexts texts)
+{
+    XmlRecordText record;
+    try {
+        record = metadataTextFromXml(content, path, memoTagsOf(*m_sections));
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_openedFromXml = true;
+    const auto report = ReadText(record.Text, texts);
+    CommandResult result;
+    result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
+    return result;
+}
+
+CommandResult Project::ExportXml(const std::string &path)
+{
+    constexpr std::string_view errorMessage = "Error writing XML file";
+    CommandResult result;
+    try {
+        XmlFileWriter file(path);
+        const auto report = writeMetadataXml(*m_sections, [&](std::string_view bytes) { file.write(bytes); });
+        file.commit();
+        result.warning = describeXmlExport(report);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(errorMessage, error.what());
+    }
     return result;
 }
 
@@ -63,7 +124,10 @@ CommandResult Project::Save()
 CommandResult Project::SaveAs(const std::string &path)
 {
     m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
-    return writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    auto result = writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    if (result)
+        m_openedFromXml = false;
+    return result;
 }
 
 CommandResult Project::BuildMetadataFile(const std::string &path)

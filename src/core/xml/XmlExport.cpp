@@ -1,0 +1,90 @@
+#include "XmlExport.h"
+
+#include "MemoTags.h"
+#include "XmlEncodingDifferences.h"
+#include "XmlTreeBuilder.h"
+#include "model/MetaSection.h"
+#include "model/MetaTextWriter.h"
+
+#include <libxml/xmlsave.h>
+
+#include <exception>
+
+namespace tarnwick {
+
+namespace {
+
+// Feeds the project text line by line to the tree builder.
+class XmlTreeTextWriter : public MetaTextWriter {
+public:
+    explicit XmlTreeTextWriter(XmlTreeBuilder &builder)
+        : m_builder(builder)
+    {
+    }
+
+protected:
+    void flushChunk(std::string_view chunk) override
+    {
+        m_pending.append(chunk);
+        std::string_view rest = m_pending;
+        for (auto end = rest.find("\r\n"); end != std::string_view::npos; end = rest.find("\r\n")) {
+            m_builder.readLine(rest.substr(0, end));
+            rest.remove_prefix(end + 2);
+        }
+        m_pending.erase(0, m_pending.size() - rest.size());
+    }
+
+private:
+    XmlTreeBuilder &m_builder;
+    std::string m_pending;
+};
+
+struct Output {
+    const std::function<void(std::string_view)> &write;
+    std::exception_ptr failure;
+};
+
+int writeOutput(void *context, const char *buffer, int length)
+{
+    auto &output = *static_cast<Output *>(context);
+    try {
+        output.write(std::string_view(buffer, static_cast<std::size_t>(length)));
+    } catch (...) {
+        output.failure = std::current_exception();
+        return -1;
+    }
+    return length;
+}
+
+int closeOutput(void *)
+{
+    return 0;
+}
+
+} // namespace
+
+XmlExportReport writeMetadataXml(TMetaDGroup &sections, const std::function<void(std::string_view)> &write)
+{
+    const auto memoTags = memoTagsOf(sections);
+    XmlTreeBuilder builder(memoTags);
+    {
+        XmlTreeTextWriter text(builder);
+        for (const auto &section : sections)
+            section->WriteProject(text, 0);
+        text.flush();
+    }
+    auto document = builder.finish();
+    applySchemaShape(xmlDocGetRootElement(document.get()));
+
+    Output output{write, nullptr};
+    auto *context = xmlSaveToIO(writeOutput, closeOutput, &output, "UTF-8", XML_SAVE_FORMAT);
+    if (context) {
+        xmlSaveDoc(context, document.get());
+        xmlSaveClose(context);
+    }
+    if (output.failure)
+        std::rethrow_exception(output.failure);
+    return {builder.replacedControlCharacters()};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MemoTags.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// Where a record held something that the text form cannot carry: the
+// element's path ("metadata/idinfo/descript/abstract") and how often.
+struct XmlImportNote {
+    std::string Path;
+    std::size_t Count = 0;
+};
+
+// A record of the XML encoding turned into the standard's indented text,
+// which the text reader reads like any file of the program.
+struct XmlRecordText {
+    std::string Text;
+    // Characters outside Windows-1252, written as '?'.
+    std::vector<XmlImportNote> Unrepresentable;
+    // Attributes of elements, which the text form has no place for.
+    std::vector<XmlImportNote> Attributes;
+};
+
+// Whether a file's content is XML rather than indented text: its first
+// character, after a byte-order mark and blanks, opens a tag.
+bool looksLikeXml(std::string_view content);
+
+// Reads a CSDGM XML record without touching the network: no external
+// entities, no DTD is loaded, and entity declarations are refused. Throws
+// MetaFileError naming `fileName` and the line for malformed XML, a
+// document of another kind, and a document that declares entities. Text
+// of several lines keeps its lines for the tags in `memoTags`; for other
+// elements its lines are joined by blanks, as the text reader joins a
+// wrapped value.
+XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const MemoTags &memoTags);
+
+} // namespace tarnwick
