@@ -4,6 +4,7 @@
 #include "XmlHandles.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,8 @@
 //   Metadata_Extensions, profile elements, vendor blocks): kept by the
 //   section they stood under as unknown content and written back there.
 // - Memo text: several lines of text in the text form, one element whose
-//   text holds line ends in XML.
+//   text holds line ends in XML; except the address of a contact, which the
+//   schema repeats as one address element per line.
 // - The spatial reference section stands one TAB in in project files; it is
 //   a section of the record like the others in XML.
 
@@ -117,6 +119,28 @@ void moveUnitsIntoRangeDomain(xmlNode *attribute)
     }
 }
 
+void splitAddressLines(xmlNode *address)
+{
+    auto *content = xmlNodeGetContent(address);
+    const std::string text(reinterpret_cast<const char *>(content));
+    xmlFree(content);
+    if (text.find('\n') == std::string::npos)
+        return;
+    auto *previous = address;
+    std::string_view rest = text;
+    for (auto end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        auto *line = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
+        xmlNodeAddContentLen(line, reinterpret_cast<const xmlChar *>(rest.data()), static_cast<int>(end));
+        previous = xmlAddNextSibling(previous, line);
+        rest.remove_prefix(end + 1);
+    }
+    auto *last = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
+    xmlNodeAddContentLen(last, reinterpret_cast<const xmlChar *>(rest.data()), static_cast<int>(rest.size()));
+    xmlAddNextSibling(previous, last);
+    xmlUnlinkNode(address);
+    xmlFreeNode(address);
+}
+
 void orderAsStandard(xmlNode *parent)
 {
     const auto *parentElement = standardElementByShortName(nameOf(parent));
@@ -159,6 +183,10 @@ void applySchemaShape(xmlNode *node)
         groupRingPoints(node);
     else if (name == "attr")
         moveUnitsIntoRangeDomain(node);
+    else if (name == "cntaddr")
+        for (auto *address : childElements(node))
+            if (nameOf(address) == "address")
+                splitAddressLines(address);
     orderAsStandard(node);
 }
 

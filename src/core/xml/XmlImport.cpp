@@ -8,6 +8,7 @@
 #include "model/Windows1252.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <charconv>
 #include <climits>
@@ -19,6 +20,26 @@ namespace {
 
 constexpr std::string_view schemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 
+// The longest text of one element that a record may hold, libxml2's own
+// limit for a text node: far above any value of a real record.
+constexpr std::size_t longestText = XML_MAX_TEXT_LENGTH;
+
+// The first error the parser meets, which names the cause; later ones are
+// its consequences.
+struct FirstError {
+    long line = 0;
+    std::string message;
+};
+
+void keepFirstError(void *context, xmlError *error)
+{
+    auto &first = *static_cast<FirstError *>(static_cast<xmlParserCtxt *>(context)->_private);
+    if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
+        first.line = error->line;
+        first.message = trimmed(error->message ? error->message : "not well-formed");
+    }
+}
+
 struct ParserContextDeleter {
     void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
 };
@@ -26,11 +47,6 @@ struct ParserContextDeleter {
 std::string lineText(long line)
 {
     return "line " + std::to_string(line) + ": ";
-}
-
-std::string trimmedMessage(const char *message)
-{
-    return std::string(trimmed(message ? message : "not well-formed"));
 }
 
 void addNote(std::vector<XmlImportNote> &notes, const std::string &path, std::size_t count)
@@ -49,6 +65,19 @@ void refuseEntities(const xmlNode *node, const std::string &fileName)
                                               + "; is declared by the document; metadata records use none");
         if (isElement(node))
             refuseEntities(node->children, fileName);
+    }
+}
+
+void refuseHugeText(const xmlNode *node, const std::string &fileName)
+{
+    for (; node; node = node->next) {
+        if (node->type == XML_TEXT_NODE && node->content
+            && static_cast<std::size_t>(xmlStrlen(node->content)) > longestText)
+            throw MetaFileError(fileName, lineText(xmlGetLineNo(node->parent)) + "the text of <"
+                                              + std::string(nameOf(node->parent)) + "> is longer than "
+                                              + std::to_string(longestText) + " bytes");
+        if (isElement(node))
+            refuseHugeText(node->children, fileName);
     }
 }
 
@@ -242,17 +271,18 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> context(xmlNewParserCtxt());
     if (!context)
         throw MetaFileError(fileName, "out of memory");
+    FirstError firstError;
+    context->_private = &firstError;
+    context->sax->serror = keepFirstError;
     // No XML_PARSE_NOENT (no entity is substituted, so none is fetched),
     // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limits on text
     // nodes and nesting stay in force), and no network at all.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     XmlDocument document(xmlCtxtReadMemory(context.get(), xml.data(), static_cast<int>(xml.size()),
                                            fileName.c_str(), nullptr, options));
-    if (!document) {
-        const auto *error = xmlCtxtGetLastError(context.get());
-        throw MetaFileError(fileName, error ? lineText(error->line) + trimmedMessage(error->message)
-                                            : std::string("not well-formed XML"));
-    }
+    if (!document || !firstError.message.empty())
+        throw MetaFileError(fileName, firstError.message.empty() ? std::string("not well-formed XML")
+                                                                 : lineText(firstError.line) + firstError.message);
     const auto *root = xmlDocGetRootElement(document.get());
     if (!root)
         throw MetaFileError(fileName, "the document has no element");
@@ -260,6 +290,7 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
         throw MetaFileError(fileName, lineText(xmlGetLineNo(root)) + "the root element is <" + std::string(nameOf(root))
                                           + ">, not <metadata>: this is no CSDGM metadata record");
     refuseEntities(root, fileName);
+    refuseHugeText(root, fileName);
 
     XmlRecordText record;
     record.Text.reserve(xml.size());
