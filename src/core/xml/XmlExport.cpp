@@ -6,9 +6,11 @@
 #include "model/MetaSection.h"
 #include "model/MetaTextWriter.h"
 
+#include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
 #include <exception>
+#include <new>
 
 namespace tarnwick {
 
@@ -61,6 +63,37 @@ int closeOutput(void *)
     return 0;
 }
 
+void ignoreMessage(void *, const char *, ...) {}
+void ignoreError(void *, xmlError *) {}
+
+// libxml2 prints write failures itself; the exception that the writer
+// threw tells the caller, in its own words.
+class SilentLibxml2 {
+public:
+    SilentLibxml2()
+        : m_generic(xmlGenericError)
+        , m_genericContext(xmlGenericErrorContext)
+        , m_structured(xmlStructuredError)
+        , m_structuredContext(xmlStructuredErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreMessage);
+        xmlSetStructuredErrorFunc(nullptr, ignoreError);
+    }
+    ~SilentLibxml2()
+    {
+        xmlSetGenericErrorFunc(m_genericContext, m_generic);
+        xmlSetStructuredErrorFunc(m_structuredContext, m_structured);
+    }
+    SilentLibxml2(const SilentLibxml2 &) = delete;
+    SilentLibxml2 &operator=(const SilentLibxml2 &) = delete;
+
+private:
+    xmlGenericErrorFunc m_generic;
+    void *m_genericContext;
+    xmlStructuredErrorFunc m_structured;
+    void *m_structuredContext;
+};
+
 } // namespace
 
 XmlExportReport writeMetadataXml(TMetaDGroup &sections, const std::function<void(std::string_view)> &write)
@@ -77,11 +110,13 @@ XmlExportReport writeMetadataXml(TMetaDGroup &sections, const std::function<void
     applySchemaShape(xmlDocGetRootElement(document.get()));
 
     Output output{write, nullptr};
+    SilentLibxml2 silent;
     auto *context = xmlSaveToIO(writeOutput, closeOutput, &output, "UTF-8", XML_SAVE_FORMAT);
-    if (context) {
-        xmlSaveDoc(context, document.get());
-        xmlSaveClose(context);
-    }
+    // libxml2 fails to start an output only when memory runs out.
+    if (!context)
+        throw std::bad_alloc();
+    xmlSaveDoc(context, document.get());
+    xmlSaveClose(context);
     if (output.failure)
         std::rethrow_exception(output.failure);
     return {builder.replacedControlCharacters()};
