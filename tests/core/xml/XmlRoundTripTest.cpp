@@ -180,3 +180,43 @@ INSTANTIATE_TEST_SUITE_P(Differences, XmlEncoding, ::testing::ValuesIn(encodingC
 
 } // namespace
 } // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+TEST(XmlUnknownContent, LinesNoElementTookAreWrittenBackInTheirSection)
+{
+    TemporaryFolder folder;
+    Project project;
+    ASSERT_TRUE(project.Open(folder.write("record.met", "Metadata_Reference_Information:\r\n"
+                                                        "\tMetadata_Date: 19970402\r\n")));
+    auto &metadataReference = static_cast<TMetaSection &>(*project.Sections().Items(6));
+    metadataReference.Unknown = {{0, "Metadata_Extensions:"},
+                                 {1, "Online_Linkage: http://example.org/profile"},
+                                 {1, "Profile_Name: Biological Data Profile"},
+                                 {0, "Esri:"},
+                                 {1, "ModDate: 20200101"},
+                                 {0, "Vendor note: kept as read"}};
+    const auto xml = compact(exportedXml(project));
+    EXPECT_NE(xml.find("<metainfo><metd>19970402</metd><metextns><onlink>http://example.org/profile</onlink>"
+                       "<metprof>Biological Data Profile</metprof></metextns><Esri><ModDate>20200101</ModDate>"
+                       "</Esri><element tag=\"Vendor note\">kept as read</element></metainfo>"),
+              std::string::npos)
+        << xml;
+}
+
+TEST(XmlUnknownContent, ATagThatIsNoXmlNameReadsBackFromItsCarrier)
+{
+    TemporaryFolder folder;
+    Project project;
+    const auto result = project.ImportXml(folder.write(
+        "record.xml", "<metadata><metainfo><metd>19970402</metd><element tag=\"Vendor note\">kept</element>"
+                      "</metainfo></metadata>"));
+    ASSERT_TRUE(result) << result.reason;
+    EXPECT_EQ(result.warning.find("@tag"), std::string::npos) << "the carrier's tag is no attribute of the record";
+}
+
+} // namespace
+} // namespace tarnwick
