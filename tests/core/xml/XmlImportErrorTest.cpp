@@ -102,9 +102,8 @@ TEST(XmlImport, CharactersOutsideWindows1252AreReportedWithTheirPlace)
 {
     TemporaryFolder folder;
     Project project;
-    const auto result = project.ImportXml(folder.write(
-        "record.xml", "<metadata><idinfo><descript><abstract>Size in \xCE\xBCm, 20 \xE2\x82\xAC</abstract>"
-                      "<purpose>\xCE\xB1 and \xCE\xB2</purpose></descript></idinfo></metadata>"));
+    const auto result = importRecord(project, folder, "<metadata><idinfo><descript><abstract>Size in \xCE\xBCm, 20 \xE2\x82\xAC</abstract>"
+                      "<purpose>\xCE\xB1 and \xCE\xB2</purpose></descript></idinfo></metadata>");
     ASSERT_TRUE(result) << result.reason;
     EXPECT_EQ(result.warning, "Characters that the text files cannot hold were replaced by '?' in "
                               "metadata/idinfo/descript/abstract, metadata/idinfo/descript/purpose (2)");
@@ -117,10 +116,9 @@ TEST(XmlImport, AttributesAreReportedBecauseTheTextCannotHoldThem)
 {
     TemporaryFolder folder;
     Project project;
-    const auto result = project.ImportXml(folder.write(
-        "record.xml", "<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    const auto result = importRecord(project, folder, "<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                       "xsi:noNamespaceSchemaLocation=\"fgdc.xsd\"><idinfo><descript><purpose Sync=\"TRUE\">Planning"
-                      "</purpose></descript></idinfo></metadata>"));
+                      "</purpose></descript></idinfo></metadata>");
     ASSERT_TRUE(result) << result.reason;
     EXPECT_EQ(result.warning, "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync");
 }
@@ -129,11 +127,10 @@ TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
 {
     TemporaryFolder folder;
     Project project;
-    ASSERT_TRUE(project.ImportXml(folder.write(
-        "record.xml", "<metadata><idinfo><citation><citeinfo><origin>U.S. Geological Survey,\n"
+    ASSERT_TRUE(importRecord(project, folder, "<metadata><idinfo><citation><citeinfo><origin>U.S. Geological Survey,\n"
                       "    Alaska Science Center</origin><title>Black brant\n  banding</title></citeinfo></citation>"
                       "<descript><abstract>\n    First line\n    second line\n  </abstract></descript>"
-                      "</idinfo></metadata>")));
+                      "</idinfo></metadata>"));
     const auto text = projectText(project);
     EXPECT_NE(text.find("\tOriginator: U.S. Geological Survey, Alaska Science Center\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\tTitle: Black brant banding\r\n"), std::string::npos);

@@ -170,7 +170,7 @@ TEST_P(XmlEncoding, ImportReadsTheSchemasFormIntoTheText)
     }
     TemporaryFolder folder;
     Project project;
-    const auto result = project.ImportXml(folder.write("record.xml", "<metadata>" + record + "</metadata>"));
+    const auto result = importRecord(project, folder, "<metadata>" + record + "</metadata>");
     ASSERT_TRUE(result) << result.reason;
     EXPECT_EQ(projectText(project), textOfRecord(encoding.importedText.empty() ? encoding.text : encoding.importedText));
 }
@@ -211,9 +211,8 @@ TEST(XmlUnknownContent, ATagThatIsNoXmlNameReadsBackFromItsCarrier)
 {
     TemporaryFolder folder;
     Project project;
-    const auto result = project.ImportXml(folder.write(
-        "record.xml", "<metadata><metainfo><metd>19970402</metd><element tag=\"Vendor note\">kept</element>"
-                      "</metainfo></metadata>"));
+    const auto result = importRecord(project, folder, "<metadata><metainfo><metd>19970402</metd><element tag=\"Vendor note\">kept</element>"
+                      "</metainfo></metadata>");
     ASSERT_TRUE(result) << result.reason;
     EXPECT_EQ(result.warning.find("@tag"), std::string::npos) << "the carrier's tag is no attribute of the record";
 }

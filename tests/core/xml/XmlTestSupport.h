@@ -26,6 +26,13 @@ inline std::string readBytes(const std::filesystem::path &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// Imports a record written into `folder` first.
+template <class Folder>
+CommandResult importRecord(Project &project, const Folder &folder, const std::string &xml)
+{
+    return project.ImportXml(folder.write("record.xml", xml));
+}
+
 inline std::string exportedXml(Project &project)
 {
     std::string xml;
