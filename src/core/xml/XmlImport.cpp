@@ -241,6 +241,8 @@ void TextFromXml::writeElement(const xmlNode *element, int level, const std::str
         writeValue(tag, textOf(element, elementPath), level);
         return;
     }
+    if (!trimmed(textOf(element, elementPath)).empty())
+        addNote(m_record.TextBesideElements, elementPath, 1);
     writeLine(level, tag + ":");
     writeChildren(element, level + 1, elementPath);
 }

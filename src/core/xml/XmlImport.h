@@ -24,6 +24,8 @@ struct XmlRecordText {
     std::vector<XmlImportNote> Unrepresentable;
     // Attributes of elements, which the text form has no place for.
     std::vector<XmlImportNote> Attributes;
+    // Text that stood beside child elements rather than in an element of its own.
+    std::vector<XmlImportNote> TextBesideElements;
 };
 
 // Whether a file's content is XML rather than indented text: its first

@@ -35,6 +35,7 @@ std::string describeXmlImport(const XmlRecordText &record, const ReadReport &rep
     }
     appendPlaces(message, "Characters that the text files cannot hold were replaced by '?' in", record.Unrepresentable);
     appendPlaces(message, "Attributes were not kept:", record.Attributes);
+    appendPlaces(message, "Text beside child elements was not kept in", record.TextBesideElements);
     return message;
 }
 

@@ -123,6 +123,16 @@ TEST(XmlImport, AttributesAreReportedBecauseTheTextCannotHoldThem)
     EXPECT_EQ(result.warning, "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync");
 }
 
+TEST(XmlImport, TextBesideChildElementsIsReported)
+{
+    TemporaryFolder folder;
+    Project project;
+    const auto result = importRecord(project, folder, "<metadata><idinfo>stray words<descript>\n  <purpose>Planning"
+                                                      "</purpose></descript></idinfo></metadata>");
+    ASSERT_TRUE(result) << result.reason;
+    EXPECT_EQ(result.warning, "Text beside child elements was not kept in metadata/idinfo");
+}
+
 TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
 {
     TemporaryFolder folder;
