@@ -27,7 +27,7 @@ const std::vector<NodePath> sheetNodes{
     {"Identification", "Data Set Credit"},
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
-    {"Identification", "Cross Reference"},
+    {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},

@@ -4,6 +4,7 @@
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
 #include "sheets/FieldRows.h"
+#include "sheets/GridEditor.h"
 #include "sheets/MandatoryMark.h"
 #include "sheets/WhenChosen.h"
 
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -117,13 +119,39 @@ QWidget *TFrmPtContact::addressPage()
     return groupPage({type, information});
 }
 
+namespace {
+
+// A contact may give any number of each kind of number and address: one
+// grid each, a row per line of the record.
+struct NumberList {
+    const char *label;
+    const char *name;
+    const char *column;
+    FieldRows::Mark mark;
+};
+
+constexpr std::array numberLists{
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Voice"), "PhVoice", "Telephone number", FieldRows::Mark::Shown},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "TDD / TTY"), "PhTdd", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Facsimile"), "PhFax", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "E-Mail Address"), "PhEMail", "Address", FieldRows::Mark::Hidden},
+};
+
+} // namespace
+
 QWidget *TFrmPtContact::phonePage()
 {
     return fieldPage([this](FieldRows &fields) {
-        fields.addField(tr("Voice"), designEdit(QStringLiteral("EdtPhVoice")), FieldRows::Mark::Shown);
-        fields.addField(tr("TDD / TTY"), designEdit(QStringLiteral("EdtPhTdd")));
-        fields.addField(tr("Facsimile"), designEdit(QStringLiteral("EdtPhFax")));
-        fields.addField(tr("E-Mail Address"), designEdit(QStringLiteral("EdtPhEMail")));
+        for (const auto &list : numberLists) {
+            const auto name = QString::fromLatin1(list.name);
+            const auto label = tr(list.label);
+            auto *grid = designGrid(*this, QStringLiteral("CtrlGrid") + name,
+                                    {{.Title = tr(list.column), .Width = 200}}, label + tr(" (one per row)"));
+            auto *editor = new GridEditor(*grid, entryButtons(QStringLiteral("BtnNew") + name,
+                                                              QStringLiteral("BtnRemove") + name,
+                                                              QStringLiteral("BtnClear") + name));
+            fields.addField(label, editor, list.mark);
+        }
     });
 }
 

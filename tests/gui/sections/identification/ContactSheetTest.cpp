@@ -1,3 +1,4 @@
+#include "controls/ControlGrid.h"
 #include "sections/SectionSheetFixture.h"
 #include "sheets/MandatoryMark.h"
 
@@ -13,11 +14,15 @@ using ::testing::Not;
 const NodePath pointOfContact{"Identification", "Point of Contact"};
 
 // The mark beside the label of a field, as the user sees it.
+// Whether the field of the named control, or of the grid editor around a
+// named grid, carries a shown mandatory mark.
 bool markedField(QWidget &sheet, const char *editName)
 {
-    auto &edit = control<QLineEdit>(sheet, editName);
+    QWidget *edit = &control<QWidget>(sheet, editName);
+    if (qobject_cast<TControlGrid *>(edit))
+        edit = edit->parentWidget();
     for (auto *grid : sheet.findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(&edit);
+        const int index = grid->indexOf(edit);
         if (index < 0)
             continue;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
@@ -51,9 +56,9 @@ TEST_F(ContactSheet, ShowsItsPagesAndMarksThePersonAtFirst)
     click(sheet, "RBtnOrganization");
     EXPECT_FALSE(markedField(sheet, "EdtPer"));
     EXPECT_TRUE(markedField(sheet, "EdtOrg"));
-    for (const char *marked : {"EdtAddrCity", "EdtAddrSt", "EdtZipCode", "EdtPhVoice"})
+    for (const char *marked : {"EdtAddrCity", "EdtAddrSt", "EdtZipCode", "CtrlGridPhVoice"})
         EXPECT_TRUE(markedField(sheet, marked)) << marked;
-    for (const char *unmarked : {"EdtPosition", "EdtAddrCntry", "EdtPhTdd", "EdtPhFax", "EdtPhEMail"})
+    for (const char *unmarked : {"EdtPosition", "EdtAddrCntry", "CtrlGridPhTdd", "CtrlGridPhFax", "CtrlGridPhEMail"})
         EXPECT_FALSE(markedField(sheet, unmarked)) << unmarked;
     EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton3").isChecked());
     EXPECT_FALSE(control<QLineEdit>(sheet, "EdtAddrType").isVisibleTo(&sheet));
@@ -77,7 +82,7 @@ TEST_F(ContactSheet, APersonWithPhoneAndAddressCompletesTheContact)
     typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), QStringLiteral("Reston"));
     typeInto(control<QLineEdit>(sheet, "EdtAddrSt"), QStringLiteral("VA"));
     typeInto(control<QLineEdit>(sheet, "EdtZipCode"), QStringLiteral("20192"));
-    typeInto(control<QLineEdit>(sheet, "EdtPhVoice"), QStringLiteral("703 555 0100"));
+    typeIntoCell(control<TControlGrid>(sheet, "CtrlGridPhVoice"), 0, 0, QStringLiteral("703 555 0100"));
     ok(sheet);
 
     EXPECT_EQ(node(pointOfContact).OverlayIndex, NodeOverlay::Complete);
