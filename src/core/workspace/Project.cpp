@@ -94,7 +94,7 @@ CommandResult Project::readXml(const std::string &path, std::string_view content
 {
     XmlRecordText record;
     try {
-        record = metadataTextFromXml(content, path, memoTagsOf(*m_sections));
+        record = metadataTextFromXml(content, path, leafTagsOf(*m_sections));
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }

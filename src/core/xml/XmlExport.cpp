@@ -1,6 +1,6 @@
 #include "XmlExport.h"
 
-#include "MemoTags.h"
+#include "LeafTags.h"
 #include "XmlEncodingDifferences.h"
 #include "XmlTreeBuilder.h"
 #include "model/MetaSection.h"
@@ -98,8 +98,8 @@ private:
 
 XmlExportReport writeMetadataXml(TMetaDGroup &sections, const std::function<void(std::string_view)> &write)
 {
-    const auto memoTags = memoTagsOf(sections);
-    XmlTreeBuilder builder(memoTags);
+    const auto leafTags = leafTagsOf(sections);
+    XmlTreeBuilder builder(leafTags.Memos);
     {
         XmlTreeTextWriter text(builder);
         for (const auto &section : sections)

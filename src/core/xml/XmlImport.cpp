@@ -81,12 +81,26 @@ void refuseHugeText(const xmlNode *node, const std::string &fileName)
     }
 }
 
+// The texts below an element, each child element's on lines of its own.
+void appendTextOfDescendants(const xmlNode *element, std::string &text)
+{
+    for (auto *child = element->children; child; child = child->next) {
+        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content) {
+            text.append(reinterpret_cast<const char *>(child->content));
+        } else if (isElement(child)) {
+            text.push_back('\n');
+            appendTextOfDescendants(child, text);
+            text.push_back('\n');
+        }
+    }
+}
+
 // Writes the children of an XML element as lines of the indented text.
 class TextFromXml {
 public:
-    TextFromXml(XmlRecordText &record, const MemoTags &memoTags)
+    TextFromXml(XmlRecordText &record, const LeafTags &leafTags)
         : m_record(record)
-        , m_memoTags(memoTags)
+        , m_leafTags(leafTags)
     {
     }
 
@@ -102,7 +116,7 @@ private:
     void noteAttributes(const xmlNode *element, const std::string &path);
 
     XmlRecordText &m_record;
-    const MemoTags &m_memoTags;
+    const LeafTags &m_leafTags;
 };
 
 void TextFromXml::writeLine(int level, std::string_view text)
@@ -173,7 +187,7 @@ void TextFromXml::writeValue(std::string_view tag, const std::string &text, int 
     while (first < lines.size() && lines[first].empty())
         ++first;
     const std::string tagText(tag);
-    const bool keepsLines = m_memoTags.contains(tag) || !standardElementByTag(tag);
+    const bool keepsLines = m_leafTags.Memos.contains(tag) || !standardElementByTag(tag);
     if (!keepsLines && lines.size() - first > 1) {
         std::string joined;
         for (auto i = first; i < lines.size(); ++i) {
@@ -236,9 +250,26 @@ void TextFromXml::writeElement(const xmlNode *element, int level, const std::str
         writeRing(element, level, elementPath);
         return;
     }
-    const auto tag = tagOf(element);
+    // A section of the record below another element is no section of this
+    // record (a vendor's copy of one): its own name keeps it from being
+    // read as the start of that section.
+    const auto *standard = standardElementByShortName(name);
+    const bool nestedSection = standard && isRecordSection(*standard) && element->parent
+                            && element->parent->type == XML_ELEMENT_NODE && element->parent->parent
+                            && element->parent->parent->type == XML_ELEMENT_NODE;
+    const auto tag = nestedSection ? std::string(name) : tagOf(element);
     if (xmlChildElementCount(const_cast<xmlNode *>(element)) == 0) {
         writeValue(tag, textOf(element, elementPath), level);
+        return;
+    }
+    if (m_leafTags.Values.contains(tag)) {
+        addNote(m_record.ValuesWithElements, elementPath, 1);
+        std::string utf8;
+        appendTextOfDescendants(element, utf8);
+        auto text = windows1252FromUtf8(utf8);
+        if (text.Unrepresentable > 0)
+            addNote(m_record.Unrepresentable, elementPath, text.Unrepresentable);
+        writeValue(tag, text.Text, level);
         return;
     }
     if (!trimmed(textOf(element, elementPath)).empty())
@@ -266,7 +297,7 @@ bool looksLikeXml(std::string_view content)
     return first != std::string_view::npos && content[first] == '<';
 }
 
-XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const MemoTags &memoTags)
+XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags)
 {
     if (xml.size() > static_cast<std::size_t>(INT_MAX))
         throw MetaFileError(fileName, "the file is too large for an XML record");
@@ -296,7 +327,7 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
 
     XmlRecordText record;
     record.Text.reserve(xml.size());
-    TextFromXml(record, memoTags).writeChildren(root, 0, "metadata");
+    TextFromXml(record, leafTags).writeChildren(root, 0, "metadata");
     return record;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoTags.h"
+#include "LeafTags.h"
 
 #include <cstddef>
 #include <string>
@@ -26,6 +26,8 @@ struct XmlRecordText {
     std::vector<XmlImportNote> Attributes;
     // Text that stood beside child elements rather than in an element of its own.
     std::vector<XmlImportNote> TextBesideElements;
+    // Values given as child elements, read as the text of those elements.
+    std::vector<XmlImportNote> ValuesWithElements;
 };
 
 // Whether a file's content is XML rather than indented text: its first
@@ -36,9 +38,10 @@ bool looksLikeXml(std::string_view content);
 // entities, no DTD is loaded, and entity declarations are refused. Throws
 // MetaFileError naming `fileName` and the line for malformed XML, a
 // document of another kind, and a document that declares entities. Text
-// of several lines keeps its lines for the tags in `memoTags`; for other
-// elements its lines are joined by blanks, as the text reader joins a
-// wrapped value.
-XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const MemoTags &memoTags);
+// of several lines keeps its lines for memos and elements the tree does not
+// know; for items its lines are joined by blanks, as the text reader joins
+// a wrapped value. An element that the tree holds as a value but that has
+// child elements in the record gives their text as its value.
+XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags);
 
 } // namespace tarnwick

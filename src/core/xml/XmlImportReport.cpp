@@ -36,6 +36,7 @@ std::string describeXmlImport(const XmlRecordText &record, const ReadReport &rep
     appendPlaces(message, "Characters that the text files cannot hold were replaced by '?' in", record.Unrepresentable);
     appendPlaces(message, "Attributes were not kept:", record.Attributes);
     appendPlaces(message, "Text beside child elements was not kept in", record.TextBesideElements);
+    appendPlaces(message, "Values given as child elements were read as their text:", record.ValuesWithElements);
     return message;
 }
 

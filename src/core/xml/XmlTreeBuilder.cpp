@@ -26,7 +26,7 @@ bool isXmlName(const std::string &name)
 
 } // namespace
 
-XmlTreeBuilder::XmlTreeBuilder(const MemoTags &memoTags)
+XmlTreeBuilder::XmlTreeBuilder(const std::unordered_set<std::string_view> &memoTags)
     : m_memoTags(memoTags)
     , m_document(xmlNewDoc(xmlText("1.0")))
 {
@@ -97,11 +97,17 @@ void XmlTreeBuilder::readLine(std::string_view line)
         m_open.pop_back();
     auto *parent = m_open.back().node;
 
-    if (key.empty()) {
-        // Text of an element that the program does not know, kept as read.
-        if (xmlChildElementCount(parent) == 0 && parent->children)
+    // Text of an element that the program does not know, kept as read: a
+    // line without a tag, or, while the element holds text only, one that
+    // cannot be a "Tag: value" line the writers wrote ("Server=host; ...").
+    const auto text = trimmed(content);
+    const bool writtenAsTag = key.size() < text.size() && text[key.size()] == ':' && isXmlName(utf8FromWindows1252(key));
+    const bool textOfUnknownElement = !standardElementByShortName(nameOf(parent)) && m_open.size() > 1
+                                   && xmlChildElementCount(parent) == 0 && !standard && !writtenAsTag;
+    if (key.empty() || textOfUnknownElement) {
+        if (parent->children)
             xmlNodeAddContent(parent, xmlText("\n"));
-        addText(parent, value);
+        addText(parent, text);
         return;
     }
     auto *element = addElement(parent, key);

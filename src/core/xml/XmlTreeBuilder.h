@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoTags.h"
+#include "LeafTags.h"
 #include "XmlHandles.h"
 
 #include <cstddef>
@@ -17,7 +17,8 @@ namespace tarnwick {
 // it into the schema's.
 class XmlTreeBuilder {
 public:
-    explicit XmlTreeBuilder(const MemoTags &memoTags);
+    // `memoTags`: tags whose header line is followed by a memo's own lines.
+    explicit XmlTreeBuilder(const std::unordered_set<std::string_view> &memoTags);
 
     void readLine(std::string_view line);
     XmlDocument finish();
@@ -34,7 +35,7 @@ private:
     void addText(xmlNode *element, std::string_view windows1252Text);
     void closeMemo();
 
-    const MemoTags &m_memoTags;
+    const std::unordered_set<std::string_view> &m_memoTags;
     XmlDocument m_document;
     std::vector<OpenElement> m_open;
     xmlNode *m_memo = nullptr;

@@ -32,7 +32,8 @@ std::string comparable(std::string_view utf8)
 }
 
 // Every value of a document's leaves, counted; the older G-ring string
-// counts as its numbers, as import reads it into points.
+// counts as its numbers, as import reads it into points, and an address as
+// its lines, which export writes as one address element each.
 std::map<std::string, int> leafValues(const std::string &xml)
 {
     std::map<std::string, int> values;
@@ -49,9 +50,20 @@ std::map<std::string, int> leafValues(const std::string &xml)
                 continue;
             }
             auto *content = xmlNodeGetContent(node);
-            const auto value = comparable(reinterpret_cast<const char *>(content));
+            const std::string text(reinterpret_cast<const char *>(content));
             xmlFree(content);
-            if (std::string_view(reinterpret_cast<const char *>(node->name)) == "gring") {
+            const auto name = std::string_view(reinterpret_cast<const char *>(node->name));
+            if (name == "address") {
+                for (std::size_t start = 0; start <= text.size();) {
+                    const auto end = std::min(text.find('\n', start), text.size());
+                    if (const auto line = comparable(text.substr(start, end - start)); !line.empty())
+                        ++values[line];
+                    start = end + 1;
+                }
+                continue;
+            }
+            const auto value = comparable(text);
+            if (name == "gring") {
                 std::string number;
                 for (char c : value + " ") {
                     if (c == ' ' || c == ',') {
@@ -82,9 +94,9 @@ std::vector<std::string> recordNames()
     return names;
 }
 
-class RealRecord : public ::testing::TestWithParam<std::string> {};
+class RealXmlRecord : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RealRecord, ImportsAndExportsEveryValueAndStaysValid)
+TEST_P(RealXmlRecord, ImportsAndExportsEveryValueAndStaysValid)
 {
     const auto original = readBytes(xmlTestData("records/" + GetParam()));
     Project project;
@@ -97,11 +109,12 @@ TEST_P(RealRecord, ImportsAndExportsEveryValueAndStaysValid)
         const auto found = exportedValues.find(value);
         EXPECT_GE(found == exportedValues.end() ? 0 : found->second, count) << value;
     }
-    if (SchemaValidator::instance().errorsOf(original).empty())
+    if (SchemaValidator::instance().errorsOf(original).empty()) {
         EXPECT_EQ(SchemaValidator::instance().errorsOf(exported), "");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, RealRecord, ::testing::ValuesIn(recordNames()), [](const auto &info) {
+INSTANTIATE_TEST_SUITE_P(Published, RealXmlRecord, ::testing::ValuesIn(recordNames()), [](const auto &info) {
     auto name = info.param.substr(0, info.param.find('.'));
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
