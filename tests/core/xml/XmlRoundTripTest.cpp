@@ -207,14 +207,39 @@ TEST(XmlUnknownContent, LinesNoElementTookAreWrittenBackInTheirSection)
         << xml;
 }
 
-TEST(XmlUnknownContent, ATagThatIsNoXmlNameReadsBackFromItsCarrier)
+TEST(XmlUnknownContent, ElementsTheTreeHasNoPlaceForStayInTheSectionTheyStoodUnder)
 {
     TemporaryFolder folder;
     Project project;
-    const auto result = importRecord(project, folder, "<metadata><metainfo><metd>19970402</metd><element tag=\"Vendor note\">kept</element>"
-                      "</metainfo></metadata>");
+    const auto result = importRecord(
+        project, folder,
+        "<metadata><idinfo><descript><abstract>Brant</abstract><purpose>Counts</purpose></descript>"
+        "<taxonomy><keywtax><taxonkt>None</taxonkt><taxonkey>Branta bernicla</taxonkey></keywtax></taxonomy>"
+        "</idinfo><metainfo><metd>19970402</metd><element tag=\"Vendor note\">kept</element>"
+        "<metextns><onlink>http://example.org/profile</onlink><metprof>Biological Data Profile</metprof></metextns>"
+        "</metainfo></metadata>");
     ASSERT_TRUE(result) << result.reason;
-    EXPECT_EQ(result.warning.find("@tag"), std::string::npos) << "the carrier's tag is no attribute of the record";
+    EXPECT_EQ(result.warning, "8 lines of elements that the program does not edit were kept as they were read: "
+                              "taxonomy, Vendor note, Metadata_Extensions");
+
+    const auto &identification = static_cast<const TMetaSection &>(*project.Sections().Items(0));
+    EXPECT_EQ(identification.Unknown,
+              (UnknownContent{{0, "taxonomy:"}, {1, "keywtax:"}, {2, "taxonkt: None"}, {2, "taxonkey: Branta bernicla"}}));
+    const auto &metadataReference = static_cast<const TMetaSection &>(*project.Sections().Items(6));
+    EXPECT_EQ(metadataReference.Unknown, (UnknownContent{{0, "Vendor note: kept"},
+                                                         {0, "Metadata_Extensions:"},
+                                                         {1, "Online_Linkage: http://example.org/profile"},
+                                                         {1, "Profile_Name: Biological Data Profile"}}));
+
+    const auto xml = compact(exportedXml(project));
+    EXPECT_NE(xml.find("</descript><taxonomy><keywtax><taxonkt>None</taxonkt><taxonkey>Branta bernicla</taxonkey>"
+                       "</keywtax></taxonomy></idinfo>"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<metd>19970402</metd><element tag=\"Vendor note\">kept</element><metextns><onlink>"
+                       "http://example.org/profile</onlink><metprof>Biological Data Profile</metprof></metextns>"),
+              std::string::npos)
+        << xml;
 }
 
 } // namespace
