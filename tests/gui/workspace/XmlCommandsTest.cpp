@@ -97,8 +97,11 @@ TEST_F(XmlCommands, WhatTheTextCannotHoldIsToldInOneMessage)
     folder.write("record.xml", "<metadata><idinfo><descript><abstract>5 \xCE\xBCm</abstract>"
                                "<purpose Sync=\"TRUE\">Test</purpose></descript></idinfo></metadata>");
     importXml("record.xml");
+    // The test tree has no description: its lines are kept as unknown content.
     EXPECT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(prompts.shown.last(), "information: Characters that the text files cannot hold were replaced by '?' in "
+    EXPECT_EQ(prompts.shown.last(), "information: 3 lines of elements that the program does not edit were kept as "
+                                    "they were read: Description\n"
+                                    "Characters that the text files cannot hold were replaced by '?' in "
                                     "metadata/idinfo/descript/abstract\n"
                                     "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync");
 }
