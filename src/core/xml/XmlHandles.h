@@ -28,4 +28,9 @@ inline bool isElement(const xmlNode *node)
     return node->type == XML_ELEMENT_NODE;
 }
 
+inline bool isText(const xmlNode *node)
+{
+    return (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content;
+}
+
 } // namespace tarnwick

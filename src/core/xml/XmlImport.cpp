@@ -10,7 +10,6 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
-#include <charconv>
 #include <climits>
 #include <memory>
 
@@ -57,27 +56,22 @@ void addNote(std::vector<XmlImportNote> &notes, const std::string &path, std::si
         notes.push_back({path, count});
 }
 
-void refuseEntities(const xmlNode *node, const std::string &fileName)
+// Entity references stay in the tree, unexpanded, as libxml2 reads without
+// substituting entities; a record needs none, and a document that declares
+// them (an entity bomb, an external file) is refused.
+void refuseEntitiesAndHugeTexts(const xmlNode *node, const std::string &fileName)
 {
     for (; node; node = node->next) {
         if (node->type == XML_ENTITY_REF_NODE)
             throw MetaFileError(fileName, lineText(xmlGetLineNo(node)) + "the entity &" + std::string(nameOf(node))
                                               + "; is declared by the document; metadata records use none");
-        if (isElement(node))
-            refuseEntities(node->children, fileName);
-    }
-}
-
-void refuseHugeText(const xmlNode *node, const std::string &fileName)
-{
-    for (; node; node = node->next) {
         if (node->type == XML_TEXT_NODE && node->content
             && static_cast<std::size_t>(xmlStrlen(node->content)) > longestText)
             throw MetaFileError(fileName, lineText(xmlGetLineNo(node->parent)) + "the text of <"
                                               + std::string(nameOf(node->parent)) + "> is longer than "
                                               + std::to_string(longestText) + " bytes");
         if (isElement(node))
-            refuseHugeText(node->children, fileName);
+            refuseEntitiesAndHugeTexts(node->children, fileName);
     }
 }
 
@@ -85,7 +79,7 @@ void refuseHugeText(const xmlNode *node, const std::string &fileName)
 void appendTextOfDescendants(const xmlNode *element, std::string &text)
 {
     for (auto *child = element->children; child; child = child->next) {
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content) {
+        if (isText(child)) {
             text.append(reinterpret_cast<const char *>(child->content));
         } else if (isElement(child)) {
             text.push_back('\n');
@@ -130,7 +124,7 @@ std::string TextFromXml::textOf(const xmlNode *element, const std::string &path)
 {
     std::string utf8;
     for (auto *child = element->children; child; child = child->next) {
-        if ((child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) && child->content)
+        if (isText(child))
             utf8.append(reinterpret_cast<const char *>(child->content));
     }
     auto converted = windows1252FromUtf8(utf8);
@@ -322,8 +316,7 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
     if (nameOf(root) != "metadata")
         throw MetaFileError(fileName, lineText(xmlGetLineNo(root)) + "the root element is <" + std::string(nameOf(root))
                                           + ">, not <metadata>: this is no CSDGM metadata record");
-    refuseEntities(root, fileName);
-    refuseHugeText(root, fileName);
+    refuseEntitiesAndHugeTexts(root, fileName);
 
     XmlRecordText record;
     record.Text.reserve(xml.size());
