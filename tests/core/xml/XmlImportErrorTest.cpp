@@ -98,40 +98,51 @@ TEST(XmlImport, RecordOpenedFromXmlAsksForAProjectFileUntilSavedAs)
     EXPECT_FALSE(project.needsProjectFileName());
 }
 
-TEST(XmlImport, CharactersOutsideWindows1252AreReportedWithTheirPlace)
+// What the text form cannot carry: the record, the one message that tells
+// it, and a line of the project that shows what was kept.
+struct CarriedOtherwise {
+    const char *name;
+    std::string xml;
+    std::string warning;
+    std::string projectLine;
+};
+
+const CarriedOtherwise carriedOtherwise[] = {
+    {"CharactersOutsideWindows1252",
+     "<metadata><idinfo><descript><abstract>Size in \xCE\xBCm, 20 \xE2\x82\xAC</abstract>"
+     "<purpose>\xCE\xB1 and \xCE\xB2</purpose></descript></idinfo></metadata>",
+     "Characters that the text files cannot hold were replaced by '?' in "
+     "metadata/idinfo/descript/abstract, metadata/idinfo/descript/purpose (2)",
+     "\t\tAbstract: Size in ?m, 20 \x80\r\n\t\tPurpose: ? and ?\r\n"},
+    {"Attributes",
+     "<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"fgdc.xsd\">"
+     "<idinfo><descript><purpose Sync=\"TRUE\">Planning</purpose></descript></idinfo></metadata>",
+     "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync", "\t\tPurpose: Planning\r\n"},
+    {"TextBesideChildElements",
+     "<metadata><idinfo>stray words<descript>\n  <purpose>Planning</purpose></descript></idinfo></metadata>",
+     "Text beside child elements was not kept in metadata/idinfo", "\t\tPurpose: Planning\r\n"},
+    {"ValueGivenAsChildElements",
+     "<metadata><idinfo><descript><purpose><title>Planning</title></purpose></descript></idinfo></metadata>",
+     "Values given as child elements were read as their text: metadata/idinfo/descript/purpose",
+     "\t\tPurpose: Planning\r\n"},
+};
+
+class XmlImportNotes : public ::testing::TestWithParam<CarriedOtherwise> {};
+
+TEST_P(XmlImportNotes, AreToldWithTheirPlaceInOneMessage)
 {
+    const auto &record = GetParam();
     TemporaryFolder folder;
     Project project;
-    const auto result = importRecord(project, folder, "<metadata><idinfo><descript><abstract>Size in \xCE\xBCm, 20 \xE2\x82\xAC</abstract>"
-                      "<purpose>\xCE\xB1 and \xCE\xB2</purpose></descript></idinfo></metadata>");
+    const auto result = importRecord(project, folder, record.xml);
     ASSERT_TRUE(result) << result.reason;
-    EXPECT_EQ(result.warning, "Characters that the text files cannot hold were replaced by '?' in "
-                              "metadata/idinfo/descript/abstract, metadata/idinfo/descript/purpose (2)");
+    EXPECT_EQ(result.warning, record.warning);
     const auto text = projectText(project);
-    EXPECT_NE(text.find("Abstract: Size in ?m, 20 \x80\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Purpose: ? and ?\r\n"), std::string::npos);
+    EXPECT_NE(text.find(record.projectLine), std::string::npos) << text;
 }
 
-TEST(XmlImport, AttributesAreReportedBecauseTheTextCannotHoldThem)
-{
-    TemporaryFolder folder;
-    Project project;
-    const auto result = importRecord(project, folder, "<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                      "xsi:noNamespaceSchemaLocation=\"fgdc.xsd\"><idinfo><descript><purpose Sync=\"TRUE\">Planning"
-                      "</purpose></descript></idinfo></metadata>");
-    ASSERT_TRUE(result) << result.reason;
-    EXPECT_EQ(result.warning, "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync");
-}
-
-TEST(XmlImport, TextBesideChildElementsIsReported)
-{
-    TemporaryFolder folder;
-    Project project;
-    const auto result = importRecord(project, folder, "<metadata><idinfo>stray words<descript>\n  <purpose>Planning"
-                                                      "</purpose></descript></idinfo></metadata>");
-    ASSERT_TRUE(result) << result.reason;
-    EXPECT_EQ(result.warning, "Text beside child elements was not kept in metadata/idinfo");
-}
+INSTANTIATE_TEST_SUITE_P(Records, XmlImportNotes, ::testing::ValuesIn(carriedOtherwise),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
 {
