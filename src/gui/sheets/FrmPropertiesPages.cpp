@@ -111,6 +111,7 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 void TFrmPropertiesPages::LoadControls()
 {
     m_sectionNode = m_host.CurrentNode();
+    beforeLoadingControls();
     transferControls(Transfer::Load);
 }
 
@@ -118,6 +119,7 @@ void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
     transferControls(Transfer::Save);
+    afterSavingControls();
 }
 
 void TFrmPropertiesPages::transferControls(Transfer direction)

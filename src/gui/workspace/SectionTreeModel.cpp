@@ -85,9 +85,11 @@ QVariant unknownContentNote(const SectionNode &node)
     const auto count = node.Data ? unknownLineCount(*node.Data) : 0;
     if (count == 0)
         return {};
-    return SectionTreeModel::tr("%n line(s) read from the file fit no element of the standard here; "
-                                "they are kept and saved as they were.",
-                                nullptr, static_cast<int>(count));
+    return count == 1 ? SectionTreeModel::tr("1 line read from the file fits no element of the standard here; "
+                                             "it is kept and saved as it was.")
+                      : SectionTreeModel::tr("%1 lines read from the file fit no element of the standard here; "
+                                             "they are kept and saved as they were.")
+                            .arg(count);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "sections/SectionSheetFixture.h"
 #include "sheets/MandatoryMark.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace tarnwick::testing {
@@ -170,6 +173,52 @@ TEST_F(ContactSheet, TheMetadataContactUsesTheSameSheet)
                                          "\t\tContact_Information:\r\n"
                                          "\t\t\tContact_Person_Primary:\r\n"
                                          "\t\t\t\tContact_Person: Bo Chen\r\n"));
+}
+
+// The addresses of a contact are shown one at a time; switching keeps what
+// was typed, OK stores them all, Cancel none.
+TEST_F(ContactSheet, SeveralAddressesAreEditedOneAtATime)
+{
+    auto typeAddress = [](QWidget &sheet, const char *type, const QString &city, const QString &zip) {
+        click(sheet, type);
+        typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), city);
+        typeInto(control<QLineEdit>(sheet, "EdtZipCode"), zip);
+    };
+    auto &sheet = open(pointOfContact);
+    auto &list = control<QComboBox>(sheet, "CmbAddress");
+    EXPECT_FALSE(control<QPushButton>(sheet, "BtnRemoveAddress").isEnabled()) << "a contact keeps one address";
+    typeAddress(sheet, "RadioButton1", QStringLiteral("Rolla"), QStringLiteral("65401"));
+    click(sheet, "BtnNewAddress");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Address 2 of 2"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtAddrCity").text(), QString()) << "a new address starts empty";
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton3").isChecked());
+    typeAddress(sheet, "RadioButton2", QStringLiteral("Lakewood"), QStringLiteral("80225"));
+    list.activated(0);
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtAddrCity").text(), QStringLiteral("Rolla"));
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton1").isChecked());
+    ok(sheet);
+
+    EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Address:\r\n"
+                                         "\t\t\t\tAddress_Type: mailing address\r\n"
+                                         "\t\t\t\tCity: Rolla\r\n"
+                                         "\t\t\t\tPostal_Code: 65401\r\n"
+                                         "\t\t\tContact_Address:\r\n"
+                                         "\t\t\t\tAddress_Type: physical address\r\n"
+                                         "\t\t\t\tCity: Lakewood\r\n"
+                                         "\t\t\t\tPostal_Code: 80225\r\n"));
+
+    const auto saved = projectText();
+    auto &again = open(pointOfContact);
+    auto &shown = control<QComboBox>(again, "CmbAddress");
+    ASSERT_EQ(shown.count(), 2);
+    shown.activated(1);
+    EXPECT_EQ(control<QLineEdit>(again, "EdtAddrCity").text(), QStringLiteral("Lakewood"));
+    click(again, "BtnRemoveAddress");
+    EXPECT_EQ(shown.count(), 1);
+    click(again, "BtnCancel");
+    deleteClosedSheets();
+    EXPECT_EQ(projectText(), saved) << "Cancel keeps both addresses";
 }
 
 } // namespace
