@@ -5,12 +5,25 @@
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
 #include "model/TextFile.h"
+#include "xml/XmlExport.h"
+#include "xml/XmlImport.h"
+#include "xml/XmlImportReport.h"
 
 namespace tarnwick {
 
 namespace {
 constexpr std::string_view newProjectName = "New Project";
 constexpr std::string_view projectExtension = ".vnp";
+constexpr std::string_view readError = "Error reading file";
+
+// Hands the bytes of an XML document to a file that replaces its target
+// only once everything is written.
+class XmlFileWriter : public FileTextWriter {
+public:
+    using FileTextWriter::FileTextWriter;
+
+    void write(std::string_view bytes) { flushChunk(bytes); }
+};
 } // namespace
 
 Project::Project(const std::string &folder, const SectionTreeRows &rows)
@@ -36,6 +49,7 @@ void Project::New(const std::string &folder, TreeTexts texts)
 {
     rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
+    m_openedFromXml = false;
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
@@ -45,9 +59,12 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         text = readTextFile(path);
     } catch (const MetaFileError &error) {
         New(folderOf(path), texts);
-        return CommandResult::failure("Error reading file", error.what());
+        return CommandResult::failure(readError, error.what());
     }
+    if (looksLikeXml(text))
+        return readXml(path, text, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_openedFromXml = false;
     CommandResult result;
     const auto report = ReadText(text, texts);
     if (report.LinesTaken == 0) {
@@ -56,6 +73,50 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         result.warning = path + " holds no metadata";
     } else if (report.UnknownLines > 0) {
         result.warning = path + ": " + describeUnknownContent(report);
+    }
+    return result;
+}
+
+CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
+{
+    std::string text;
+    try {
+        text = readTextFile(path);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    if (!looksLikeXml(text))
+        return CommandResult::failure(readError, path + ": not an XML document");
+    return readXml(path, text, texts);
+}
+
+CommandResult Project::readXml(const std::string &path, std::string_view content, TreeTexts texts)
+{
+    XmlRecordText record;
+    try {
+        record = metadataTextFromXml(content, path, leafTagsOf(*m_sections));
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_openedFromXml = true;
+    const auto report = ReadText(record.Text, texts);
+    CommandResult result;
+    result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
+    return result;
+}
+
+CommandResult Project::ExportXml(const std::string &path)
+{
+    constexpr std::string_view errorMessage = "Error writing XML file";
+    CommandResult result;
+    try {
+        XmlFileWriter file(path);
+        const auto report = writeMetadataXml(*m_sections, [&](std::string_view bytes) { file.write(bytes); });
+        file.commit();
+        result.warning = describeXmlExport(report);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(errorMessage, error.what());
     }
     return result;
 }
@@ -69,7 +130,10 @@ CommandResult Project::Save()
 CommandResult Project::SaveAs(const std::string &path)
 {
     m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
-    return writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    auto result = writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    if (result)
+        m_openedFromXml = false;
+    return result;
 }
 
 CommandResult Project::BuildMetadataFile(const std::string &path)

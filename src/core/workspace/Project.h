@@ -55,7 +55,17 @@ public:
     // that cannot be read leaves a new project under the new project's name,
     // so that saving it never replaces the file that was not read. A file in
     // which no line belongs to any element opens empty, with a warning.
+    // A record of the standard's XML encoding, recognised by its content,
+    // opens as ImportXml does.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    // Reads a record of the standard's XML encoding into a new project. A
+    // file that is no such record leaves the project as it was.
+    CommandResult ImportXml(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    // Writes every value of the project as a record of the XML encoding.
+    CommandResult ExportXml(const std::string &path);
+    // A project read from an XML record has no project file yet: Save must
+    // ask for one rather than write text beside the record.
+    bool needsProjectFileName() const { return m_openedFromXml; }
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
     CommandResult BuildMetadataFile(const std::string &path);
@@ -78,6 +88,7 @@ public:
 
 private:
     void rebuildTree(TreeTexts texts);
+    CommandResult readXml(const std::string &path, std::string_view content, TreeTexts texts);
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);
 
@@ -85,6 +96,7 @@ private:
     std::unique_ptr<TMetaDGroup> m_sections;
     SectionTree m_tree;
     std::string m_projectName;
+    bool m_openedFromXml = false;
 };
 
 } // namespace tarnwick

@@ -52,7 +52,8 @@ const QString openFilter = QStringLiteral(
     "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
     "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
     "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
-    "Al Files                  (*)");
+    "CSDGM XML (*.xml);;Al Files                  (*)");
+const QString xmlFilter = QStringLiteral("CSDGM XML (*.xml)");
 
 std::string fileSystemName(const QString &path)
 {
@@ -195,6 +196,8 @@ void TMainForm::run(Command command)
     case Command::Open: SpBOpenClick(); break;
     case Command::Save: SpBSaveClick(); break;
     case Command::SaveAs: SpdBSaveAsClick(); break;
+    case Command::ImportXml: importXml(); break;
+    case Command::ExportXml: exportXml(); break;
     case Command::Exit: FileExit(); break;
     case Command::BuildMetadataFile: SpbRunClick(); break;
     case Command::BuildSelectedSection: BuildSection1Click(); break;
@@ -287,31 +290,63 @@ void TMainForm::SpBOpenClick()
     if (SheetOpen() || !confirmDiscard())
         return;
     const auto path = chosenFile(userPrompts().openFileName(this, QString(), openFilter));
-    if (path.empty())
+    if (!path.empty())
+        openProjectFile(path, &Project::Open);
+}
+
+void TMainForm::importXml()
+{
+    if (SheetOpen() || !confirmDiscard())
         return;
+    const auto path = chosenFile(userPrompts().openFileName(this, QStringLiteral("Import XML"), xmlFilter));
+    if (!path.empty())
+        openProjectFile(path, &Project::ImportXml);
+}
+
+void TMainForm::openProjectFile(const std::string &path,
+                                CommandResult (Project::*read)(const std::string &, TreeTexts))
+{
+    const auto *sections = &m_project.Sections();
     CommandResult result;
     {
         WaitCursor wait;
-        m_treeModel->replaceTree([&] { result = m_project.Open(path, TreeTexts::Copy); });
+        m_treeModel->replaceTree([&] { result = (m_project.*read)(path, TreeTexts::Copy); });
     }
-    projectReplaced();
-    report(result);
+    if (&m_project.Sections() != sections) {
+        projectReplaced();
+        report(result);
+        return;
+    }
+    updateCommands();
+    // A record that was not read names its file and line.
+    userPrompts().error(this, fromMetaText(result.message) + u'\n' + QFile::decodeName(result.reason.c_str()));
 }
 
 bool TMainForm::SpBSaveClick()
 {
+    // Text is never written over the XML record the project was read from.
+    if (m_project.needsProjectFileName())
+        return SpdBSaveAsClick();
     return saved(m_project.Save());
 }
 
-void TMainForm::SpdBSaveAsClick()
+bool TMainForm::SpdBSaveAsClick()
 {
     const auto path = chosenFile(userPrompts().saveFileName(
         this, QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp")));
     if (path.empty())
-        return;
+        return false;
     const auto result = m_project.SaveAs(path);
     updateProjectTab();
-    saved(result);
+    return saved(result);
+}
+
+void TMainForm::exportXml()
+{
+    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Export XML"), xmlFilter,
+                                                            QStringLiteral("xml")));
+    if (!path.empty())
+        report(m_project.ExportXml(path));
 }
 
 void TMainForm::SpbRunClick()

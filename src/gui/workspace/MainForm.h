@@ -83,7 +83,12 @@ public:
     void FileNew();
     void SpBOpenClick();
     bool SpBSaveClick();
-    void SpdBSaveAsClick();
+    bool SpdBSaveAsClick();
+    void importXml();
+    void exportXml();
+    // Reads a file into the project with `read`; a file that was not read
+    // may leave the project as it was.
+    void openProjectFile(const std::string &path, CommandResult (Project::*read)(const std::string &, TreeTexts));
     void SpbRunClick();
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
