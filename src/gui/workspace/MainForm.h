@@ -117,6 +117,10 @@ private:
     void TreeView1MouseUp(SectionNode *node);
     void TreeView1DblClick(SectionNode *node);
     void TreeView1Change(const QModelIndex &current);
+    // A press or double click in the tree while a sheet is open.
+    void lockedTreePressed(SectionNode *node, bool doubleClick);
+    void showOpenSheet();
+    void sheetClosed();
     void showPopup(SectionNode *node, const QPoint &globalPosition);
     void setCurrentNode(SectionNode *node);
     void showStandardPlace(const std::string &standardNumber);
@@ -128,6 +132,8 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
+    // The folder of the project file, where its file dialogs start.
+    QString projectFolder() const;
     // The file chosen in a dialog, as the file system names it (none when
     // cancelled); its folder becomes the folder of new projects.
     std::string chosenFile(const QString &path);
@@ -190,6 +196,8 @@ private:
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;
+    // The node whose sheet is open, which takes the focus back when it closes.
+    QPersistentModelIndex m_sheetIndex;
     // Opens the sheet of a dialog section when Properties calls its Edit.
     PropertySheetOpener m_sheetOpener{*this};
     QPointer<QMdiSubWindow> m_fileViewWindow;

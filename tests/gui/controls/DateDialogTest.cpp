@@ -68,7 +68,7 @@ TEST(DateDialog, MonthListAndYearBoxMoveTheCalendarKeepingTheDay)
     EXPECT_EQ(calendar.selectedDate(), QDate(2024, 2, 28));
 }
 
-TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
+TEST(DateDialog, MonthAndDayBoxesLeaveThemOut)
 {
     struct Case {
         bool month, day;
@@ -76,9 +76,9 @@ TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
     };
     const std::vector<Case> cases{
         {true, true, "19960314"},
-        {true, false, "19960300"},
-        {false, true, "19960000"},
-        {false, false, "19960000"},
+        {true, false, "199603"},
+        {false, true, "1996"},
+        {false, false, "1996"},
     };
     for (const auto &c : cases) {
         DialogScript prompts([&](QDialog &dialog) {
