@@ -114,6 +114,13 @@ void TFrmPropertiesPages::addPageShortcuts()
     }
 }
 
+void TFrmPropertiesPages::showAllPageTitles()
+{
+    m_pages->tabBar()->setUsesScrollButtons(false);
+    // The sizes the layout keeps were taken with scrolling titles.
+    m_pages->updateGeometry();
+}
+
 QWidget *TFrmPropertiesPages::addPage(const QString &title)
 {
     auto *page = new QWidget;

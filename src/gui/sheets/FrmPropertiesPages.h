@@ -66,6 +66,8 @@ public:
     // A memo with a vertical scroll bar and the hint "Enter Text".
     QPlainTextEdit *designMemo(const QString &name, QWidget *parent = nullptr);
     QLineEdit *designEdit(const QString &name, const QString &hint = tr("Enter Text"), QWidget *parent = nullptr);
+    // The page titles no longer scroll: the sheet needs room for all of them.
+    void showAllPageTitles();
     // The widget that takes the focus when the sheet is shown.
     void setInitialFocus(QWidget *widget) { m_initialFocus = widget; }
 

@@ -150,7 +150,7 @@ TEST_F(SheetFramework, ABlankGridRowBetweenFilledRowsIsDropped)
               (QStringList{QStringLiteral("alpha|"), QStringLiteral("|kind only"), QStringLiteral("|")}));
 }
 
-TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndDropsThoseWithout)
+TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndKeepsThoseWithoutOutOfTheRecord)
 {
     auto &thesaurus = static_cast<TestThesaurus &>(*dialog->thesauri().AddRecord());
     static_cast<TMetaItem &>(*thesaurus.Children.Items(0)).Value = "ISO";
@@ -169,8 +169,10 @@ TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndDropsThoseWithout)
     Q_UNUSED(lakes);
     click(sheet, "BtnApply");
 
+    // The thesaurus without keywords stays where the user sees it.
     EXPECT_EQ(treeTexts(tree), (QStringList{QStringLiteral("ISO"), QStringLiteral("  rivers"),
-                                            QStringLiteral("  Keyword"), QStringLiteral("  @Lake District")}));
+                                            QStringLiteral("  Keyword"), QStringLiteral("  @Lake District"),
+                                            QStringLiteral("Thesaurus")}));
     ASSERT_EQ(dialog->thesauri().Children.Count(), 1);
     auto &saved = static_cast<TestThesaurus &>(*dialog->thesauri().Children.Items(0));
     EXPECT_EQ(static_cast<TMetaItem &>(*saved.Children.Items(0)).Value, "ISO");
@@ -244,7 +246,7 @@ TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
         EXPECT_EQ(open == &first, c.firstStaysOpen);
         EXPECT_EQ(host.area.subWindowList().size(), 1);
         EXPECT_TRUE(host.sheetOpen());
-        open->close();
+        click(*open, "BtnCancel");
         deleteClosedSheets();
     }
 }

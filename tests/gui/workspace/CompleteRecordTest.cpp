@@ -497,7 +497,7 @@ std::vector<SheetShows> expectedSheets()
 {
     const std::vector<std::pair<const char *, QString>> citation{
         {"CtrlGridOriginator", "U.S. Geological Survey|Compiler / Ann Lee|Editor / |"},
-        {"EdtPubDate", "19970300"},
+        {"EdtPubDate", "199703"},
         {"RBtnDateKnown", "checked"},
         {"EdtPubTime", "12300000"},
         {"RBtnTimeKnown", "checked"},
@@ -565,7 +565,7 @@ std::vector<SheetShows> expectedSheets()
         {{"Identification", "Native Data Set Environment"}, {{"ChkNone", "unchecked"}, {"MemNative", "ARC/INFO 7.0"}}},
         {{"Identification", "Cross Reference"}, citationTitled("Soils of the Tarn Basin")},
         {{"Metadata Reference", "Date Information"},
-         {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "19990400"}}},
+         {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "199904"}}},
         {{"Metadata Reference", "Contact Information"}, contact(metadataContact)},
         {{"Metadata Reference", "Standard"},
          {{"RBtnFGDC", "checked"},

@@ -28,7 +28,8 @@ TEST_F(FileCommands, OpenRestoresTheAlternativesAndEnablesBuild)
 {
     openSurvey();
     EXPECT_EQ(prompts.shown.value(0),
-              "open:  | Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
+              "open:  | Tarnwick95 and Metadata Files (*.vnp *.met *.id *.dq *.sdo *.sr *.ea *.di *.mr);;"
+              "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
               "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
               "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
               "Al Files                  (*)");

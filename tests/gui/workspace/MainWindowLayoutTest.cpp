@@ -31,7 +31,8 @@ QStringList itemsOf(const QMenu *menu)
 
 TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
 {
-    EXPECT_EQ(window->windowTitle(), "Tarnwick95");
+    EXPECT_EQ(window->windowTitle(), "New Project[*] - Tarnwick95");
+    EXPECT_FALSE(window->isWindowModified());
     const std::vector<std::pair<QString, QStringList>> menus{
         {"&File",
          {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",

@@ -20,8 +20,10 @@ LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet);
-    // Outside a child-window area the sheet's frame does not tell the
-    // dialog how much room its pages need.
+    // A dialog is not held in the child-window area: it grows to show
+    // every page title. Outside that area the sheet's frame does not tell
+    // the dialog how much room its pages need.
+    m_sheet->showAllPageTitles();
     m_sheet->setMinimumSize(m_sheet->widget()->minimumSizeHint());
 
     m_sheet->setDlgObject(&largerWork);
