@@ -95,6 +95,31 @@ TEST(DateDialog, MonthAndDayBoxesLeaveThemOut)
     }
 }
 
+TEST(DateDialog, OpensOnTheDateItIsGivenOrElseOnToday)
+{
+    struct Case {
+        QString given;
+        QDate opensOn;
+        bool month, day;
+    };
+    const std::vector<Case> cases{
+        {"19961014", QDate(1996, 10, 14), true, true},
+        {"199610", QDate(1996, 10, 1), true, false},
+        {"1996", QDate(1996, 1, 1), false, false},
+        {"Unknown", QDate::currentDate(), true, true},
+        {"", QDate::currentDate(), true, true},
+    };
+    for (const auto &c : cases) {
+        TStupidDateDlg dialog;
+        dialog.openOn(c.given);
+        EXPECT_EQ(childOf<QCalendarWidget>(dialog, "Calendar").selectedDate(), c.opensOn) << c.given.toStdString();
+        EXPECT_EQ(childOf<QCheckBox>(dialog, "ChkMonth").isChecked(), c.month) << c.given.toStdString();
+        EXPECT_EQ(childOf<QCheckBox>(dialog, "ChkDay").isChecked(), c.day) << c.given.toStdString();
+        EXPECT_EQ(childOf<QComboBox>(dialog, "CmbMonth").currentIndex(), c.opensOn.month() - 1);
+        EXPECT_EQ(childOf<QSpinBox>(dialog, "SpinYear").value(), c.opensOn.year());
+    }
+}
+
 TEST(DateDialog, UnknownBoxSetsTheCalendarAside)
 {
     TTimePeriodStupidDateDlg dialog;

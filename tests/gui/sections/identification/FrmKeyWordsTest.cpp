@@ -200,7 +200,7 @@ TEST_F(KeywordsSheet, ApplyNeverMovesTheSelectionSoTheNextKeywordGoesWhereTheUse
     click(sheet, "BtnNewThemeThesaurus");
     click(sheet, "BtnKeywordsTheme");
     click(sheet, "BtnNewThemeThesaurus");
-    QTest::keyClick(&control<QWidget>(sheet, "BtnApply"), Qt::Key_A, Qt::AltModifier);
+    applyByShortcut(sheet);
     auto &tree = control<QTreeWidget>(sheet, "trVTheme");
     ASSERT_EQ(tree.topLevelItemCount(), 2);
     ASSERT_EQ(tree.selectedItems().size(), 1);
