@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -58,6 +60,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
+    // Pictures show the window as on a first run, not as the user last left it.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
     const auto standardNode = takeOption(arguments, QStringLiteral("--standard"));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -390,10 +391,18 @@ QString TFrmPropertiesPages::sizeKey() const
 void TFrmPropertiesPages::fitIntoArea()
 {
     const QSize room = mdiArea()->viewport()->size();
-    QSize wanted = QSettings().value(sizeKey()).toSize();
-    if (!wanted.isValid())
-        wanted = sizeHint();
-    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+    const QSize given = QSettings().value(sizeKey()).toSize();
+    if (given.isValid()) {
+        resize(given.boundedTo(room));
+    } else {
+        // Wide enough for every page title where the area has the room.
+        QSize wanted = sizeHint();
+        const int besideTitles = wanted.width() - m_pages->sizeHint().width();
+        const int titlesEnd =
+            m_pages->tabBar()->sizeHint().width() + 2 * m_pages->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+        wanted.setWidth(qMax(wanted.width(), besideTitles + titlesEnd));
+        resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+    }
     m_openedSize = size();
 }
 

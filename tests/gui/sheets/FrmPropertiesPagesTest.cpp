@@ -66,6 +66,15 @@ TEST_F(SheetFramework, AnEmptyValueKeepsTheDesignedTextAndApplyStoresIt)
     EXPECT_GT(host.fileViewStaleMarks, 0);
 }
 
+TEST_F(SheetFramework, AOneLineFieldShowsTheStartOfALongValue)
+{
+    dialog->name().Value = std::string(300, 'x') + " end";
+    auto &sheet = openDialog();
+    auto &name = control<QLineEdit>(sheet, "EdtName");
+    EXPECT_EQ(name.cursorPosition(), 0);
+    EXPECT_EQ(name.text().size(), 304);
+}
+
 TEST_F(SheetFramework, StoredValuesReplaceTheDesignedTextAndTypingIsStoredUntrimmed)
 {
     dialog->name().Value = "Stored";

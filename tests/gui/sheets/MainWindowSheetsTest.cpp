@@ -196,6 +196,22 @@ TEST_F(MainWindowSheets, CtrlTabAndCtrlPageKeysTurnThePagesAndTabLeavesAMemo)
     EXPECT_EQ(memo.toPlainText(), "Roads");
 }
 
+TEST_F(MainWindowSheets, ASheetReopensAtTheSizeTheUserGaveIt)
+{
+    doubleClick(node("Description"));
+    auto *sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    const QSize opened = sheet->size();
+    sheet->resize(opened - QSize(0, 20));
+    const QSize given = sheet->size();
+    ASSERT_NE(given, opened);
+    testing::click(*sheet, "BtnCancel");
+    deleteClosedSheets();
+    doubleClick(node("Description"));
+    ASSERT_NE(openSheet(), nullptr);
+    EXPECT_EQ(openSheet()->size(), given);
+}
+
 TEST_F(MainWindowSheets, TheCitationSheetFitsTheWindowAtItsDefaultSize)
 {
     doubleClick(node("Citation"));

@@ -141,6 +141,20 @@ TEST_F(MainWindowLayout, TheSplitBarStopsTwentySevenPixelsFromEitherEdge)
     EXPECT_EQ(leftPane->width(), window->designedLeftPaneWidth());
 }
 
+TEST_F(MainWindowLayout, TheWidthGivenToTheTreePaneIsKeptForTheNextWindow)
+{
+    auto *handle = window->findChild<QSplitter *>(QStringLiteral("Splitter"))->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(120, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(120, 0));
+    const int widened = window->findChild<QWidget *>(QStringLiteral("PnlLeft"))->width();
+    ASSERT_GT(widened, window->designedLeftPaneWidth());
+
+    showWindow(guiTestTreeRows());
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("PnlLeft"))->width(), widened);
+}
+
 TEST_F(MainWindowLayout, ArrangeRestoresTheActiveChildWindow)
 {
     auto *child = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("child")));
