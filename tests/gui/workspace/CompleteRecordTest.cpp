@@ -548,7 +548,7 @@ std::vector<SheetShows> expectedSheets()
           {"EdtEast", "-121.500000"},
           {"EdtNorth", "+46.000000"},
           {"Edtsouth", "45.5"},
-          {"trVPolygons", "Data_Set_G-Polygon1 / > Data_Set_G-Polygon_Outer_G-Ring / > Point / > +45.500000 / "
+          {"trVPolygons", "Data Set G-Polygon 1 / > Data_Set_G-Polygon_Outer_G-Ring / > Point / > +45.500000 / "
                           "> -122.250000 / > Point / > +46.000000 / > -122.250000 / > Point / > +46.000000 / "
                           "> -121.500000 / > Point / > +45.500000 / > -122.250000"}}},
         {{"Identification", "Keywords"},
