@@ -326,9 +326,8 @@ bool TMainForm::SpBSaveClick()
 
 void TMainForm::SpdBSaveAsClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Save Project File..."),
-                                                            QStringLiteral("Tarnwick95 Files (*.vnp)"),
-                                                            QStringLiteral("vnp"), projectFolder()));
+    const auto path = chosenSaveFile(QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"),
+                                     QStringLiteral("vnp"));
     if (path.empty())
         return;
     const auto result = m_project.SaveAs(path);
@@ -338,9 +337,8 @@ void TMainForm::SpdBSaveAsClick()
 
 void TMainForm::SpbRunClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Create Metadata File"),
-                                                            QStringLiteral("Metadata Files (*.met)"),
-                                                            QStringLiteral("met"), projectFolder()));
+    const auto path = chosenSaveFile(QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"),
+                                     QStringLiteral("met"));
     if (path.empty())
         return;
     const auto result = m_project.BuildMetadataFile(path);
@@ -349,9 +347,10 @@ void TMainForm::SpbRunClick()
         statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
 }
 
-QString TMainForm::projectFolder() const
+std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix)
 {
-    return QFileInfo(QFile::decodeName(m_project.ProjectName().c_str())).absolutePath();
+    const QString projectFolder = QFileInfo(QFile::decodeName(m_project.ProjectName().c_str())).absolutePath();
+    return chosenFile(userPrompts().saveFileName(this, caption, filter, suffix, projectFolder));
 }
 
 void TMainForm::buildSection(SectionNode *node)

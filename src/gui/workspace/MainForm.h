@@ -132,8 +132,8 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
-    // The folder of the project file, where its file dialogs start.
-    QString projectFolder() const;
+    // The file chosen in a save dialog that starts in the project's folder.
+    std::string chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix);
     // The file chosen in a dialog, as the file system names it (none when
     // cancelled); its folder becomes the folder of new projects.
     std::string chosenFile(const QString &path);

@@ -21,9 +21,24 @@ using ::testing::HasSubstr;
 
 enum Page { ThemePage = 0, PlacePage = 1, TemporalPage = 3 };
 
+void showPage(TFrmPropertiesPages &sheet, Page page)
+{
+    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
+}
+
 class KeywordsSheet : public SheetOnElement<TKeywordsDlg> {
 protected:
     TFrmKeyWords &open() { return SheetOnElement::open<TFrmKeyWords>(); }
+
+    // The sheet on its theme page over the stored thesaurus "None" with the keyword "Soils".
+    TFrmKeyWords &openOnStoredSoils()
+    {
+        ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
+                                   "\t\tTheme_Keyword: Soils\r\n");
+        auto &sheet = open();
+        showPage(sheet, ThemePage);
+        return sheet;
+    }
 
     // Answers each thesaurus or keyword dialog with the next entry: a
     // thesaurus dialog chooses "Other" and types it, a keyword dialog types
@@ -48,11 +63,6 @@ protected:
 
     QStringList dialogsShown;
 };
-
-void showPage(TFrmPropertiesPages &sheet, Page page)
-{
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
-}
 
 TEST_F(KeywordsSheet, OpensOnTheTemporalPage)
 {
@@ -138,10 +148,7 @@ TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsStaysInSightButOutOfTheRecord)
 
 TEST_F(KeywordsSheet, AThemeThesaurusWithoutKeywordsLeavesTheKeywordsIncomplete)
 {
-    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
-                               "\t\tTheme_Keyword: Soils\r\n");
-    auto &sheet = open();
-    showPage(sheet, ThemePage);
+    auto &sheet = openOnStoredSoils();
     auto &tree = control<QTreeWidget>(sheet, "trVTheme");
     tree.setCurrentItem(tree.topLevelItem(0)->child(0));
     click(sheet, "BtnRemoveTheme");
@@ -233,11 +240,8 @@ void editNode(QTreeWidget &tree, QTreeWidgetItem &node, const QString &text)
 
 TEST_F(KeywordsSheet, ANameEditedToEmptyKeepsItsText)
 {
-    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
-                               "\t\tTheme_Keyword: Soils\r\n");
+    auto &sheet = openOnStoredSoils();
     const std::string written = projectText();
-    auto &sheet = open();
-    showPage(sheet, ThemePage);
     auto &tree = control<QTreeWidget>(sheet, "trVTheme");
     auto &thesaurus = *tree.topLevelItem(0);
     for (auto *node : {&thesaurus, thesaurus.child(0)}) {
@@ -257,10 +261,7 @@ TEST_F(KeywordsSheet, ANameEditedToEmptyKeepsItsText)
 
 TEST_F(KeywordsSheet, RemoveAndNewKeywordActOnlyOnTheNodeTheUserSeesSelected)
 {
-    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
-                               "\t\tTheme_Keyword: Soils\r\n");
-    auto &sheet = open();
-    showPage(sheet, ThemePage);
+    auto &sheet = openOnStoredSoils();
     auto &tree = control<QTreeWidget>(sheet, "trVTheme");
     auto &remove = control<QWidget>(sheet, "BtnRemoveTheme");
     auto &newKeyword = control<QWidget>(sheet, "BtnKeywordsTheme");

@@ -38,6 +38,14 @@ protected:
         prompts.dialogAnswer = okAfter([button](QDialog &dialog) { click(dialog, button); });
         pressCellButton(dates, row, 0);
     }
+    // Applies the range from 1 January 1995 to the present.
+    void applyRange(QWidget &sheet)
+    {
+        click(sheet, "RBtnRange");
+        enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
+        enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
+        click(sheet, "BtnApply");
+    }
 };
 
 TEST_F(TimePeriodSheet, AnUnknownSingleDateIsACompleteTimePeriod)
@@ -69,10 +77,7 @@ TEST_F(TimePeriodSheet, ARangeNeedsBothEnds)
 TEST_F(TimePeriodSheet, SwitchingAlternativesDiscardsTheOthers)
 {
     auto &sheet = open();
-    click(sheet, "RBtnRange");
-    enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
-    enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
-    click(sheet, "BtnApply");
+    applyRange(sheet);
     ASSERT_THAT(metadataText(), HasSubstr("Range_of_Dates/Times"));
 
     click(sheet, "RBtnSingle");
@@ -96,10 +101,7 @@ TEST_F(TimePeriodSheet, SwitchingAlternativesDiscardsTheOthers)
 TEST_F(TimePeriodSheet, ASecondClickOnTheChosenAlternativeChangesNothing)
 {
     auto &sheet = open();
-    click(sheet, "RBtnRange");
-    enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
-    enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
-    click(sheet, "BtnApply");
+    applyRange(sheet);
     const std::string applied = metadataText();
     click(sheet, "RBtnRange");
     EXPECT_EQ(grid(sheet, "CtrlGridRange").cellText(0, 0), QStringLiteral("19950101"));
