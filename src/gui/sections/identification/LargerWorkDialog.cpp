@@ -32,10 +32,20 @@ LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWo
 
 bool LargerWorkDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // OK and Cancel close the sheet, which closes the dialog.
-    if (watched == m_sheet && event->type() == QEvent::Close)
+    // OK, Cancel and a close the sheet agreed to hide the sheet, which closes the dialog.
+    if (watched == m_sheet && event->type() == QEvent::Hide && isVisible())
         accept();
     return QDialog::eventFilter(watched, event);
+}
+
+void LargerWorkDialog::reject()
+{
+    // The dialog's close box closes the sheet as Cancel, which asks first
+    // when something changed.
+    if (m_sheet->isHidden())
+        QDialog::reject();
+    else
+        m_sheet->close();
 }
 
 } // namespace tarnwick

@@ -392,5 +392,35 @@ TEST(LargerWork, CancelLeavesTheLargerWorkUnchanged)
     EXPECT_EQ(host.fileViewStaleMarks, 0);
 }
 
+TEST(LargerWork, TheCloseBoxAndEscAskAboutTypedText)
+{
+    TMetaDGroup sections;
+    auto &citation = sections.Add<TIDCitationInfoDlg>();
+    TestSheetHost host{sections};
+    ScriptedPrompts prompts;
+    auto &largerWork = *dynamic_cast<TMetaSection &>(*citation.Children.Last()).Children.Last();
+    auto &title = dynamic_cast<TMetaItem &>(*largerWork.FindByName("EdtTitle"));
+    const std::vector<std::pair<const char *, std::function<void(LargerWorkDialog &)>>> ways{
+        {"close box", [](LargerWorkDialog &dialog) { dialog.close(); }},
+        {"Esc", [](LargerWorkDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto &[way, close] : ways) {
+        LargerWorkDialog dialog(host, largerWork);
+        showActive(dialog);
+        typeInto(dialog.sheet(), "EdtTitle", QStringLiteral("State Atlas"));
+        prompts.shown.clear();
+        prompts.answers = {QMessageBox::Cancel};
+        close(dialog);
+        EXPECT_EQ(prompts.shown, QStringList{"question: Save changes to Citation section ?"}) << way;
+        EXPECT_TRUE(dialog.isVisible()) << way;
+        prompts.answers = {QMessageBox::Yes};
+        control<QLineEdit>(dialog.sheet(), "EdtTitle").setFocus();
+        close(dialog);
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        EXPECT_EQ(title.Value, "State Atlas") << way;
+        title.Value.clear();
+    }
+}
+
 } // namespace
 } // namespace tarnwick::testing
