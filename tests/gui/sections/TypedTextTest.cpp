@@ -105,6 +105,17 @@ TEST_F(TypedText, ApplyTakesTheNodeBeingTypedInEveryKeywordTree)
     }
 }
 
+TEST_F(TypedText, AnUnchangedSheetClosesByItsCloseBoxWithoutAQuestion)
+{
+    for (const auto &path : everySheetNode) {
+        auto &sheet = open(path);
+        EXPECT_FALSE(sheet.isChanged()) << path.back();
+        EXPECT_TRUE(sheet.close()) << path.back();
+        deleteClosedSheets();
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TypedText, ATabInAMemoIsStoredAsABlank)
 {
     auto &sheet = open({"Identification", "Description"});
