@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -54,6 +55,21 @@ bool selectNode(tarnwick::TMainForm &mainForm, const QString &path)
     return true;
 }
 
+// Shows the page of the open sheet whose tab reads `title`.
+bool showSheetPage(tarnwick::TMainForm &mainForm, const QString &title)
+{
+    for (auto *pages : mainForm.childArea()->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->tabText(i).remove(u'&') == title) {
+                pages->setCurrentIndex(i);
+                return true;
+            }
+        }
+    }
+    std::cerr << "no sheet page " << title.toStdString() << "\n";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -67,10 +83,11 @@ int main(int argc, char **argv)
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
     const auto standardNode = takeOption(arguments, QStringLiteral("--standard"));
     const auto sheetNode = takeOption(arguments, QStringLiteral("--sheet"));
+    const auto sheetPage = takeOption(arguments, QStringLiteral("--page"));
     if (arguments.isEmpty() || arguments.size() > 2 || arguments.contains(QStringLiteral("--standard"))
-        || arguments.contains(QStringLiteral("--sheet"))) {
+        || arguments.contains(QStringLiteral("--sheet")) || arguments.contains(QStringLiteral("--page"))) {
         std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--standard NODE/NODE] "
-                     "[--sheet NODE/NODE]\n";
+                     "[--sheet NODE/NODE [--page TITLE]]\n";
         return 2;
     }
     const auto output = arguments.value(0);
@@ -111,6 +128,11 @@ int main(int argc, char **argv)
     int status = 0;
     // Once the window is laid out and painted.
     QTimer::singleShot(500, &mainForm, [&] {
+        if (!sheetPage.isEmpty() && !showSheetPage(mainForm, sheetPage)) {
+            QCoreApplication::exit(status = 2);
+            return;
+        }
+        QCoreApplication::processEvents();
         if (!mainForm.grab().save(output)) {
             std::cerr << "cannot write " << output.toStdString() << "\n";
             status = 1;

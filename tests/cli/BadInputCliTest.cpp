@@ -174,6 +174,30 @@ TEST(CliBadInput, FilesWithoutMetadataWarnAndSaveAnEmptyRecord)
     }
 }
 
+// What a record holds beyond the standard (here the 1998 edition's
+// extensions) is kept in place, and opening it says so once, on stderr.
+TEST(CliBadInput, LinesThatFitNoElementAreKeptAndReported)
+{
+    const std::string record = "Metadata_Reference_Information:\r\n"
+                               "\tMetadata_Date: 20010101\r\n"
+                               "\tMetadata_Standard_Version: FGDC-STD-001-1998\r\n"
+                               "\tMetadata_Extensions:\r\n"
+                               "\t\tOnline_Linkage: http://example.org/profile\r\n"
+                               "\t\tProfile_Name: Biological Data Profile\r\n";
+    TemporaryFolder folder;
+    const auto input = folder.write("in.met", record);
+    const auto run = runCli("save " + input + " -o " + folder.path("out.vnp"), folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "tarnwick-cli: warning: " + input
+                           + ": kept 3 lines that fit no element of the standard, first at line 4 "
+                             "(Metadata_Extensions)\n");
+    const auto saved = folder.read("out.vnp");
+    EXPECT_NE(saved.find("\tMetadata_Standard_Version: FGDC-STD-001-1998\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\tMetadata_Extensions:\r\n\t\tOnline_Linkage: http://example.org/profile\r\n"
+                         "\t\tProfile_Name: Biological Data Profile\r\n"),
+              std::string::npos);
+}
+
 std::string indentedEveryLine(const std::string &text, std::size_t tabs)
 {
     const std::string indentation(tabs, '\t');

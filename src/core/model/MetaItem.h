@@ -23,6 +23,10 @@ public:
 
     // Adds read text: trimmed and glued on without a separator.
     virtual void AppendValue(std::string_view text);
+    // Whether a further tagged line may add to what was read: a single value
+    // holds one line, so a second one belongs to another record or is kept
+    // as unknown content, never glued on.
+    virtual bool TakesAnotherLine() const { return Value.empty(); }
     // Adds a further line of the same value, as other tools wrap long values.
     virtual void AppendContinuation(std::string_view text);
 };
@@ -41,6 +45,9 @@ public:
 
     // Adds a non-empty text as a new last line.
     void AppendValue(std::string_view text) override;
+    // Each tagged line is one more line of the memo, as the standard's
+    // repeated address lines are.
+    bool TakesAnotherLine() const override { return true; }
     void AppendContinuation(std::string_view text) override;
 };
 

@@ -64,8 +64,11 @@ TMetaDObject *TMetaSection::FindByLine(std::string_view line)
         }
         if (!equalsIgnoreCase(child->TagName, key))
             continue;
-        if (auto *item = dynamic_cast<TMetaItem *>(child.get()))
+        if (auto *item = dynamic_cast<TMetaItem *>(child.get())) {
+            if (!item->TakesAnotherLine())
+                continue;
             item->AppendValue(LineValue(line));
+        }
         return child.get();
     }
     return nullptr;

@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tarnwick {
@@ -20,6 +21,53 @@ struct OpenElement {
     int indentation;
 };
 
+// A line that no element takes opens a block of unknown content: it and the
+// lines deeper than it are kept together under the section it stood under.
+struct UnknownBlock {
+    TMetaSection *holder;
+    int indentation;
+    // Indentations of the block's open lines, to tell nesting whatever the
+    // width of one level.
+    std::vector<int> open;
+    int pendingBlankLines = 0;
+};
+
+// The first single-value item tagged `key` below `section` that already holds a value.
+TMetaItem *filledItemTagged(TMetaSection &section, std::string_view key)
+{
+    for (const auto &child : section.Children) {
+        if (auto *item = dynamic_cast<TMetaItem *>(child.get())) {
+            if (!item->TakesAnotherLine() && equalsIgnoreCase(item->TagName, key))
+                return item;
+        } else if (auto *inner = dynamic_cast<TMetaSection *>(child.get())) {
+            if (auto *found = filledItemTagged(*inner, key))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// Child indexes from `ancestor` down to `element`.
+std::vector<int> pathBelow(const TMetaDObject &ancestor, const TMetaDObject &element)
+{
+    std::vector<int> path;
+    for (const TMetaDObject *current = &element; current && current != &ancestor; current = current->Parent())
+        path.insert(path.begin(), current->Index());
+    return path;
+}
+
+TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
+{
+    TMetaDObject *element = &start;
+    for (int index : path) {
+        auto *section = dynamic_cast<TMetaSection *>(element);
+        element = section ? section->Children.Items(index) : nullptr;
+        if (!element)
+            return nullptr;
+    }
+    return element;
+}
+
 class MetaTextReader {
 public:
     explicit MetaTextReader(TMetaDGroup &sections)
@@ -31,23 +79,29 @@ public:
     }
 
     void readLine(std::string_view line);
-    std::size_t linesTaken() const { return m_linesTaken; }
+    ReadReport report() const { return m_report; }
 
 private:
     TMetaItem *openLeaf() const { return dynamic_cast<TMetaItem *>(m_stack.back().element); }
     void appendText(TMetaItem &leaf, std::string_view text);
+    void closeDeeperElements(int indentation);
     bool routeToOpenElement(std::string_view line, int indentation);
     bool routeToLowerElements(std::string_view line, int indentation);
     bool switchTopLevelSection(std::string_view key);
+    bool startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation);
+    void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
+    void keepUnknownLine(std::string_view text, int indentation);
     void push(TMetaDObject *element, int indentation);
     void pushChain(TMetaDObject *found, int indentation);
 
     TMetaDGroup &m_sections;
     std::vector<OpenElement> m_stack;
+    std::optional<UnknownBlock> m_unknown;
     // Blank lines seen inside an open memo; kept only when more of the
     // memo's text follows, so paragraphs survive and trailing blanks do not.
     int m_pendingBlankLines = 0;
-    std::size_t m_linesTaken = 0;
+    std::size_t m_lineNumber = 0;
+    ReadReport m_report;
 };
 
 void MetaTextReader::appendText(TMetaItem &leaf, std::string_view text)
@@ -58,15 +112,21 @@ void MetaTextReader::appendText(TMetaItem &leaf, std::string_view text)
     }
     m_pendingBlankLines = 0;
     leaf.AppendContinuation(text);
-    ++m_linesTaken;
+    ++m_report.LinesTaken;
 }
 
 void MetaTextReader::readLine(std::string_view line)
 {
+    ++m_lineNumber;
     if (m_stack.empty())
         return;
     const auto text = trimmed(line);
     const int indentation = indentationOf(line);
+    if (m_unknown && (text.empty() || indentation > m_unknown->indentation)) {
+        keepUnknownLine(text, indentation);
+        return;
+    }
+    m_unknown.reset();
     auto *leaf = openLeaf();
 
     // A line that carries no text (a lone ":" neither) is a blank line of an
@@ -91,14 +151,30 @@ void MetaTextReader::readLine(std::string_view line)
             countBlankLine();
         else if (leaf)
             appendText(*leaf, value);
+        else
+            startUnknownBlock(text, key, indentation);
         return;
     }
     m_pendingBlankLines = 0;
-    // A key that no element takes belongs to an element this program does not
-    // model; it is passed over rather than glued onto the open item.
+    closeDeeperElements(indentation);
     if (routeToOpenElement(line, indentation) || routeToLowerElements(line, indentation)
-        || switchTopLevelSection(key))
-        ++m_linesTaken;
+        || switchTopLevelSection(key) || startRecordForRepeatedValue(line, key, indentation))
+        ++m_report.LinesTaken;
+    else
+        startUnknownBlock(text, key, indentation);
+}
+
+// An element opened by a line indented deeper than this one cannot hold it.
+// Unknown content written back after a section's known children depends on
+// this: its lines must not be taken by the subtree of the sibling before
+// them. A line at the margin of its top-level section is not indented at
+// all, as in files of tools that write no indentation, and closes nothing.
+void MetaTextReader::closeDeeperElements(int indentation)
+{
+    if (indentation <= m_stack.front().indentation)
+        return;
+    while (m_stack.size() > 1 && m_stack.back().indentation > indentation)
+        m_stack.pop_back();
 }
 
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
@@ -139,6 +215,66 @@ bool MetaTextReader::switchTopLevelSection(std::string_view key)
     return false;
 }
 
+// A second value for an element that a record holds once, written without
+// the record's own opening line, belongs to the next record of that list.
+bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation)
+{
+    // The bottom of the stack is a top-level section, never a record.
+    for (auto k = m_stack.size(); k-- > 1;) {
+        auto *record = dynamic_cast<TMetaSection *>(m_stack[k].element);
+        auto *list = record ? dynamic_cast<TMetaDynamicSection *>(record->Parent()) : nullptr;
+        auto *filled = list ? filledItemTagged(*record, key) : nullptr;
+        if (!filled)
+            continue;
+        const auto path = pathBelow(*record, *filled);
+        auto *added = dynamic_cast<TMetaSection *>(list->AddRecord(record->ClassType()));
+        auto *item = added ? dynamic_cast<TMetaItem *>(follow(*added, path)) : nullptr;
+        if (!item)
+            return false;
+        item->AppendValue(LineValue(line));
+        m_stack.resize(k);
+        pushChain(item, indentation);
+        return true;
+    }
+    return false;
+}
+
+void MetaTextReader::startUnknownBlock(std::string_view text, std::string_view key, int indentation)
+{
+    // The section the line stood under: the deepest open one that began
+    // less indented; the top-level section when none did.
+    TMetaSection *holder = nullptr;
+    for (const auto &open : m_stack) {
+        auto *section = dynamic_cast<TMetaSection *>(open.element);
+        if (section && (!holder || open.indentation < indentation))
+            holder = section;
+    }
+    if (!holder)
+        return;
+    m_unknown = UnknownBlock{holder, indentation, {indentation}};
+    holder->Unknown.push_back({0, std::string(text)});
+    ++m_report.UnknownLines;
+    if (m_report.FirstUnknown.size() < ReadReport::reportedUnknownLines)
+        m_report.FirstUnknown.push_back({m_lineNumber, std::string(key.empty() ? text : key)});
+}
+
+void MetaTextReader::keepUnknownLine(std::string_view text, int indentation)
+{
+    auto &block = *m_unknown;
+    if (text.empty()) {
+        ++block.pendingBlankLines;
+        return;
+    }
+    while (block.open.size() > 1 && block.open.back() >= indentation)
+        block.open.pop_back();
+    const int depth = static_cast<int>(block.open.size());
+    block.open.push_back(indentation);
+    for (; block.pendingBlankLines > 0; --block.pendingBlankLines)
+        block.holder->Unknown.push_back({depth, {}});
+    block.holder->Unknown.push_back({depth, std::string(text)});
+    ++m_report.UnknownLines;
+}
+
 void MetaTextReader::push(TMetaDObject *element, int indentation)
 {
     if (m_stack.size() < maximumDepth)
@@ -175,7 +311,7 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++start;
     }
-    return {.LinesTaken = reader.linesTaken()};
+    return reader.report();
 }
 
 } // namespace tarnwick

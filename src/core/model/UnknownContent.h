@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class TMetaDObject;
+
 // A line of a record that the element tree has no place for: an element of
 // a later edition of the standard or of a profile, a vendor block, a
 // misspelt tag, and every line below it. Such lines are the user's data, so
@@ -39,5 +41,13 @@ struct ReadReport {
 
     static constexpr std::size_t reportedUnknownLines = 5;
 };
+
+// The one message that tells a user what a file held beyond the tree:
+// "kept 3 lines that fit no element of the standard, first at line 12
+// (Metadata_Extensions), line 40 (Profile)".
+std::string describeUnknownContent(const ReadReport &report);
+
+// Lines kept as unknown content in an element and everything below it.
+std::size_t unknownLineCount(const TMetaDObject &element);
 
 } // namespace tarnwick

@@ -49,8 +49,14 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     CommandResult result;
-    if (ReadText(text, texts).LinesTaken == 0)
+    const auto report = ReadText(text, texts);
+    if (report.LinesTaken == 0) {
+        // Not a metadata file at all: nothing of it is kept as unknown content.
+        rebuildTree(texts);
         result.warning = path + " holds no metadata";
+    } else if (report.UnknownLines > 0) {
+        result.warning = path + ": " + describeUnknownContent(report);
+    }
     return result;
 }
 

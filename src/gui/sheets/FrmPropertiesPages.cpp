@@ -161,6 +161,7 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 void TFrmPropertiesPages::LoadControls()
 {
     m_sectionNode = m_host.CurrentNode();
+    beforeLoadingControls();
     transferControls(Transfer::Load);
     emit controlsLoaded();
     m_appliedState = controlsState(*widget());
@@ -171,6 +172,7 @@ void TFrmPropertiesPages::SaveControls()
     m_host.markFileViewStale();
     commitOpenEditors(*widget());
     transferControls(Transfer::Save);
+    afterSavingControls();
 }
 
 bool TFrmPropertiesPages::isChanged() const

@@ -86,6 +86,11 @@ protected:
     virtual void SaveTree(QTreeWidget &tree);
     // The record class that a tree node is saved as; none for the section's own.
     virtual TMetaClass NodeRecordClass(QTreeWidgetItem &node);
+    // Steps around the transfer of the controls, for sheets that edit a copy
+    // of part of the section (several records shown one at a time): take the
+    // copy before the controls load, store it after they saved.
+    virtual void beforeLoadingControls() {}
+    virtual void afterSavingControls() {}
 
     // The element whose ControlName answers to the control's name, if any.
     TMetaDObject *boundElement(const QWidget &control) const;

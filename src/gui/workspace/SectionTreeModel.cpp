@@ -2,6 +2,7 @@
 
 #include "NodeImages.h"
 #include "common/TextConversion.h"
+#include "model/UnknownContent.h"
 
 namespace tarnwick {
 
@@ -75,6 +76,24 @@ int SectionTreeModel::columnCount(const QModelIndex &) const
     return 1;
 }
 
+namespace {
+
+// Where a record read from a file held lines that fit no element: the user
+// finds them by the nodes that hold them.
+QVariant unknownContentNote(const SectionNode &node)
+{
+    const auto count = node.Data ? unknownLineCount(*node.Data) : 0;
+    if (count == 0)
+        return {};
+    return count == 1 ? SectionTreeModel::tr("1 line read from the file fits no element of the standard here; "
+                                             "it is kept and saved as it was.")
+                      : SectionTreeModel::tr("%1 lines read from the file fit no element of the standard here; "
+                                             "they are kept and saved as they were.")
+                            .arg(count);
+}
+
+} // namespace
+
 QVariant SectionTreeModel::data(const QModelIndex &index, int role) const
 {
     const auto *shown = node(index);
@@ -87,6 +106,9 @@ QVariant SectionTreeModel::data(const QModelIndex &index, int role) const
         return nodeIcon(shown->ImageIndex, shown->OverlayIndex);
     case StateRole:
         return shown->StateIndex;
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole:
+        return unknownContentNote(*shown);
     default:
         return {};
     }

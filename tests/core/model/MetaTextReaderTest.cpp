@@ -96,13 +96,86 @@ TEST(Reader, TagCaseMattersOnlyForTopLevelHeadersAndRecordTags)
     EXPECT_EQ(tree.steps.Children.Count(), 1);
 }
 
-TEST(Reader, TagReadTwiceGluesValuesButRecordTagsRepeat)
+TEST(Reader, ASecondValueIsNeverGluedOn)
 {
     SmallTree tree;
-    tree.read("Citation:\n\tOriginator: A\n\tOriginator: B\n\tTitle: X\n\tTitle: X\n");
-    EXPECT_EQ(tree.title.Value, "XX");
+    tree.read("Citation:\n\tOriginator: A\n\tOriginator: B\n\tTitle: X\n\tTitle: Y\n");
+    EXPECT_EQ(tree.title.Value, "X");
     ASSERT_EQ(tree.originators.Children.Count(), 2);
     EXPECT_EQ(static_cast<TMetaItem *>(tree.originators.Children.Items(1))->Value, "B");
+    // The citation is no record of a list: the second title is kept where it stood.
+    EXPECT_EQ(tree.citation.Unknown, (UnknownContent{{0, "Title: Y"}}));
+}
+
+TEST(Reader, ASecondValueInARecordWrittenWithoutItsHeadingStartsTheNextRecord)
+{
+    SmallTree tree;
+    tree.read("Process_Step:\n\tProcess_Description: one\n\tProcess_Date: 1999\n"
+              "\tProcess_Description: two\n\tProcess_Date: 2000\n");
+    ASSERT_EQ(tree.steps.Children.Count(), 2);
+    EXPECT_EQ(tree.stepItem(0, 0).Value, "one");
+    EXPECT_EQ(tree.stepItem(0, 1).Value, "1999");
+    EXPECT_EQ(tree.stepItem(1, 0).Value, "two");
+    EXPECT_EQ(tree.stepItem(1, 1).Value, "2000");
+}
+
+// Lines that fit no element are kept under the section they stood under,
+// with the lines deeper than them, and written back after its known
+// children; reading the saved text gives the same text again.
+TEST(Reader, UnknownContentIsKeptWhereItStoodAndWrittenBack)
+{
+    struct Case {
+        const char *where;
+        std::string text;
+        std::string saved;
+    };
+    const std::vector<Case> cases{
+        {"at the top level",
+         "Identification_Information:\n\tAbstract: A\nVendor_Block:\n\tKey: 1\n\t\tDeep: 2\n"
+         "Metadata_Reference_Information:\n\tMetadata_Date: 2001\n",
+         "Identification_Information:\r\n\tCitation:\r\n\tAbstract: A\r\n\tProcess_Step:\r\n\tVendor_Block:\r\n"
+         "\t\tKey: 1\r\n"
+         "\t\t\tDeep: 2\r\nMetadata_Reference_Information:\r\n\tMetadata_Date: 2001\r\n"},
+        {"inside a section, followed by a known element at the same depth",
+         "Identification_Information:\n\tCitation:\n\t\tTitle: T\n\t\tEdition: 2\n\t\t\tmore text\n"
+         "\t\tPublication_Date: 1990\n",
+         "Identification_Information:\r\n\tCitation:\r\n\t\tTitle: T\r\n\t\tPublication_Date: 1990\r\n"
+         "\t\tEdition: 2\r\n\t\t\tmore text\r\n\tProcess_Step:\r\nMetadata_Reference_Information:\r\n"},
+        {"inside a record, with known tags below it",
+         "Identification_Information:\n\tProcess_Step:\n\t\tProcess_Description: one\n"
+         "\t\tProfile:\n\t\t\tProcess_Date: 2001\n\t\t\tTitle: not the citation's\n"
+         "\t\tProcess_Date: 1999\n",
+         "Identification_Information:\r\n\tCitation:\r\n\tProcess_Step:\r\n\t\tProcess_Description: one\r\n"
+         "\t\tProcess_Date: 1999\r\n\t\tProfile:\r\n\t\t\tProcess_Date: 2001\r\n"
+         "\t\t\tTitle: not the citation's\r\nMetadata_Reference_Information:\r\n"},
+    };
+    for (const auto &c : cases) {
+        SmallTree tree;
+        tree.read(c.text);
+        const auto saved = projectText(tree.sections);
+        EXPECT_EQ(saved, c.saved) << c.where;
+        EXPECT_EQ(tree.title.Value, c.text.find("Title: T") != std::string::npos ? "T" : "") << c.where;
+
+        SmallTree reread;
+        reread.read(saved);
+        EXPECT_EQ(projectText(reread.sections), saved) << c.where;
+    }
+}
+
+TEST(Reader, ReportsHowManyLinesWereKeptAndWhereTheFirstStood)
+{
+    SmallTree tree;
+    const auto report = ReadMetadataText(tree.sections, "Noise\nCitation:\n\tTitle: T\n\tEdition: 2\n\t\tmore\n"
+                                                        "\tTitle: again\n");
+    EXPECT_EQ(report.LinesTaken, 2u);
+    EXPECT_EQ(report.UnknownLines, 4u);
+    ASSERT_EQ(report.FirstUnknown.size(), 3u);
+    EXPECT_EQ(report.FirstUnknown[0].LineNumber, 1u);
+    EXPECT_EQ(report.FirstUnknown[0].Tag, "Noise");
+    EXPECT_EQ(report.FirstUnknown[1].LineNumber, 4u);
+    EXPECT_EQ(report.FirstUnknown[1].Tag, "Edition");
+    EXPECT_EQ(report.FirstUnknown[2].LineNumber, 6u);
+    EXPECT_EQ(report.FirstUnknown[2].Tag, "Title");
 }
 
 TEST(Reader, FirstRecordTakesTheFirstRecordTagAndLaterOnesAddRecords)
@@ -165,12 +238,13 @@ TEST(Reader, WrappedValuesOfOtherToolsStayWhole)
     EXPECT_EQ(tree.purpose.Lines, (std::vector<std::string>{"The real purpose"}));
 }
 
-TEST(Reader, UnknownKeyAtTheOpenItemsLevelIsPassedOver)
+TEST(Reader, UnknownKeyAtTheOpenItemsLevelIsNotGluedOn)
 {
     SmallTree tree;
     tree.read("Citation:\n\tTitle: Roads\n\tEdition: 2\n\tPublication_Date: 1990\n");
     EXPECT_EQ(tree.title.Value, "Roads");
     EXPECT_EQ(tree.date.Value, "1990");
+    EXPECT_EQ(tree.citation.Unknown, (UnknownContent{{0, "Edition: 2"}}));
 }
 
 TEST(Reader, KeylessLineAtTheSameLevelContinuesTheOpenItemWithABlank)
@@ -196,7 +270,9 @@ TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)
 TEST(Reader, CountsOnlyTheLinesThatElementsTook)
 {
     SmallTree tree;
-    EXPECT_EQ(ReadMetadataText(tree.sections, "Unknown: x\nNoise\n\x01\x02\nCitation:\n").LinesTaken, 1u);
+    const auto report = ReadMetadataText(tree.sections, "Unknown: x\nNoise\n\x01\x02\nCitation:\n");
+    EXPECT_EQ(report.LinesTaken, 1u);
+    EXPECT_EQ(report.UnknownLines, 2u);
 }
 
 TEST(Reader, NestingBeyondTheStackLimitIsIgnoredAndReadingGoesOn)

@@ -1,4 +1,5 @@
 #include "controls/StupidDateDlg.h"
+#include "controls/ControlGrid.h"
 #include "sections/SectionSheetFixture.h"
 
 #include <QCalendarWidget>
@@ -20,7 +21,7 @@ struct FillingSections : SectionSheetFixture {
         typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), QStringLiteral("Reston"));
         typeInto(control<QLineEdit>(sheet, "EdtAddrSt"), QStringLiteral("VA"));
         typeInto(control<QLineEdit>(sheet, "EdtZipCode"), QStringLiteral("20192"));
-        typeInto(control<QLineEdit>(sheet, "EdtPhVoice"), QStringLiteral("703 555 0100"));
+        typeIntoCell(control<TControlGrid>(sheet, "CtrlGridPhVoice"), 0, 0, QStringLiteral("703 555 0100"));
         ok(sheet);
     }
 

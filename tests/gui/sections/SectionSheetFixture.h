@@ -35,7 +35,7 @@ inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Data Set Credit"},
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
-    {"Identification", "Cross Reference"},
+    {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},

@@ -12,6 +12,16 @@ using ::testing::HasSubstr;
 
 using TypedText = SectionSheetFixture;
 
+// Shows the page of the sheet that holds the control.
+void showPageOf(QWidget &sheet, QWidget &control)
+{
+    auto &pages = testing::control<QTabWidget>(sheet, "PageControl1");
+    for (int page = 0; page < pages.count(); ++page) {
+        if (pages.widget(page)->isAncestorOf(&control))
+            pages.setCurrentIndex(page);
+    }
+}
+
 
 // Every grid of the sheets in which the user types: a name typed into a
 // cell and applied by the shortcut, with its editor still open, is stored.
@@ -20,20 +30,26 @@ TEST_F(TypedText, ApplyTakesTheCellBeingTypedInEveryGrid)
     struct Case {
         NodePath node;
         const char *grid;
-        int page;
     };
     const std::vector<Case> cases{
-        {{"Identification", "Citation"}, "CtrlGridOriginator", 0},
-        {{"Identification", "Citation"}, "CtrlGridOnlineLink", 5},
-        {{"Identification", "Cross Reference"}, "CtrlGridOriginator", 0},
-        {{"Identification", "Browse Graphic"}, "CtrlGridGraphic", 0},
+        {{"Identification", "Citation"}, "CtrlGridOriginator"},
+        {{"Identification", "Citation"}, "CtrlGridOnlineLink"},
+        {{"Identification", "Cross Reference", "Cross Reference 1", "Citation"}, "CtrlGridOriginator"},
+        {{"Identification", "Browse Graphic"}, "CtrlGridGraphic"},
+        {{"Identification", "Point of Contact"}, "CtrlGridPhVoice"},
+        {{"Identification", "Point of Contact"}, "CtrlGridPhTdd"},
+        {{"Identification", "Point of Contact"}, "CtrlGridPhFax"},
+        {{"Identification", "Point of Contact"}, "CtrlGridPhEMail"},
     };
     for (const auto &c : cases) {
         const std::string where = c.node.back() + " " + c.grid;
         auto &sheet = open(c.node);
-        control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(c.page);
+        auto &grid = control<QTableWidget>(sheet, c.grid);
+        showPageOf(sheet, grid);
+        host.area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host.area)) << where;
         const QString typed = QStringLiteral("Typed in %1").arg(QLatin1String(c.grid));
-        QTest::keyClicks(&openCell(control<QTableWidget>(sheet, c.grid), 0, 0), typed);
+        QTest::keyClicks(&openCell(grid, 0, 0), typed);
         applyByShortcut(sheet);
         EXPECT_THAT(projectText(), HasSubstr(typed.toStdString())) << where;
         click(sheet, "BtnCancel");

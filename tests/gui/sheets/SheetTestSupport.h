@@ -129,7 +129,9 @@ inline void typeInto(QWidget &window, const char *editName, const QString &text)
 inline void applyByShortcut(QWidget &sheet)
 {
     QSignalSpy clicked(&control<QAbstractButton>(sheet, "BtnApply"), &QAbstractButton::clicked);
-    QTest::keyClick(QApplication::focusWidget(), 'a', Qt::AltModifier);
+    auto *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus";
+    QTest::keyClick(focus, 'a', Qt::AltModifier);
     EXPECT_TRUE(clicked.count() > 0 || clicked.wait(1000)) << "Alt+A did not press Apply";
 }
 

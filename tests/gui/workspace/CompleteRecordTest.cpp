@@ -301,10 +301,11 @@ protected:
         type(where, "EdtZipCode", contact.zip);
         type(where, "EdtAddrCntry", contact.country);
         auto &phone = page(sheet, "Phone");
-        type(phone, "EdtPhVoice", contact.voice);
-        type(phone, "EdtPhTdd", contact.tdd);
-        type(phone, "EdtPhFax", contact.fax);
-        type(phone, "EdtPhEMail", contact.email);
+        for (const auto &[grid, number] : {std::pair{"CtrlGridPhVoice", contact.voice}, {"CtrlGridPhTdd", contact.tdd},
+                                           {"CtrlGridPhFax", contact.fax}, {"CtrlGridPhEMail", contact.email}}) {
+            if (!number.isEmpty())
+                typeIntoCell(control<TControlGrid>(phone, grid), 0, 0, number);
+        }
         auto &instructions = page(sheet, "Instructions");
         type(instructions, "EdtInstHours", contact.hours);
         typeMemo(instructions, "MemInstContactInst", contact.instructions);
@@ -388,7 +389,7 @@ protected:
         fillOptionalMemo(page(native, "General"), "MemNative", QStringLiteral("ARC/INFO 7.0"));
         ok(native);
 
-        auto &crossReference = openSheet({"Identification", "Cross Reference"});
+        auto &crossReference = openSheet({"Identification", "Cross Reference", "Cross Reference 1", "Citation"});
         fillCitation(crossReference, QStringLiteral("Soils of the Tarn Basin"));
         ok(crossReference);
     }
@@ -516,13 +517,16 @@ std::vector<SheetShows> expectedSheets()
         controls.emplace_back("EdtTitle", title);
         return controls;
     };
-    auto contact = [](const Contact &c) {
+    // A number typed into a grid's first row, with the empty row the grid keeps below it.
+    auto listed = [](const QString &number) { return number.isEmpty() ? number : number + QStringLiteral(" / "); };
+    auto contact = [listed](const Contact &c) {
         return std::vector<std::pair<const char *, QString>>{
             {"EdtPer", c.person},         {"EdtOrg", c.organization},   {"EdtPosition", c.position},
             {"RadioButton1", "checked"},  {"MemAddr", c.address},       {"EdtAddrCity", c.city},
             {"EdtAddrSt", c.state},       {"EdtZipCode", c.zip},        {"EdtAddrCntry", c.country},
-            {"EdtPhVoice", c.voice},      {"EdtPhTdd", c.tdd},          {"EdtPhFax", c.fax},
-            {"EdtPhEMail", c.email},      {"EdtInstHours", c.hours},    {"MemInstContactInst", c.instructions},
+            {"CtrlGridPhVoice", listed(c.voice)}, {"CtrlGridPhTdd", listed(c.tdd)},
+            {"CtrlGridPhFax", listed(c.fax)},     {"CtrlGridPhEMail", listed(c.email)},
+            {"EdtInstHours", c.hours},            {"MemInstContactInst", c.instructions},
         };
     };
     auto security = [](const QString &handling) {
@@ -563,7 +567,7 @@ std::vector<SheetShows> expectedSheets()
         {{"Identification", "Data Set Credit"}, {{"ChkNone", "unchecked"}, {"MemSetCredit", "Field crews of 1996"}}},
         {{"Identification", "Security Information"}, security("Open to all")},
         {{"Identification", "Native Data Set Environment"}, {{"ChkNone", "unchecked"}, {"MemNative", "ARC/INFO 7.0"}}},
-        {{"Identification", "Cross Reference"}, citationTitled("Soils of the Tarn Basin")},
+        {{"Identification", "Cross Reference", "Cross Reference 1", "Citation"}, citationTitled("Soils of the Tarn Basin")},
         {{"Metadata Reference", "Date Information"},
          {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "199904"}}},
         {{"Metadata Reference", "Contact Information"}, contact(metadataContact)},

@@ -83,6 +83,25 @@ TEST_F(FileCommands, AFileWithoutMetadataOpensEmptyWithAWarning)
     EXPECT_EQ(projectTab(), "picture");
 }
 
+// A record from another tool holds elements of a later edition: they are
+// kept, opening says so once, and the node holding them says so too.
+TEST_F(FileCommands, LinesThatFitNoElementAreReportedOnceAndShownAtTheirNode)
+{
+    const auto record = folder.write("extended.met", "Metadata_Reference_Information:\r\n"
+                                                     "\tMetadata_Date: 20010101\r\n"
+                                                     "\tMetadata_Extensions:\r\n"
+                                                     "\t\tProfile_Name: Biological Data Profile\r\n");
+    prompts.fileNames.push_back(QString::fromStdString(record));
+    menuItem("Open1")->trigger();
+    EXPECT_EQ(prompts.shown.last(),
+              QString::fromStdString("information: " + record
+                                     + ": kept 2 lines that fit no element of the standard, first at line 3 "
+                                       "(Metadata_Extensions)"));
+    const auto note = model().data(indexOf(node("Metadata Reference")), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(note.startsWith(QStringLiteral("2 lines read from the file fit no element"))) << note.toStdString();
+    EXPECT_TRUE(model().data(indexOf(node("Identification")), Qt::ToolTipRole).isNull());
+}
+
 TEST_F(FileCommands, CancellingTheOpenDialogKeepsTheProject)
 {
     openSurvey();

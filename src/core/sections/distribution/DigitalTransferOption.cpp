@@ -1,5 +1,10 @@
 #include "DigitalTransferOption.h"
 
+#include "model/MetaItem.h"
+#include "model/Text.h"
+
+#include <algorithm>
+
 namespace tarnwick {
 
 bool TComputerContactInformationRecordSection::UpdateFillState()
@@ -39,6 +44,43 @@ bool TDigitalTransferOptionRecordSection::UpdateFillState()
     // What was entered in an option not chosen still shows the transfer option as begun.
     FillState = online.FillState == fsPartial || offline.FillState == fsPartial ? fsPartial : fsEmpty;
     return false;
+}
+
+namespace {
+
+bool isOptionTag(std::string_view key)
+{
+    return key == TOnlineOptionSection::traits.TagName || key == TOffLineOptionSection::traits.TagName;
+}
+
+bool holdsAnyValue(const TMetaDObject &element)
+{
+    if (const auto *memo = dynamic_cast<const TMetaMemoItem *>(&element))
+        return !memo->Lines.empty();
+    if (const auto *item = dynamic_cast<const TMetaItem *>(&element))
+        return !item->Value.empty();
+    const auto &section = static_cast<const TMetaSection &>(element);
+    return std::any_of(section.Children.begin(), section.Children.end(),
+                       [](const auto &child) { return holdsAnyValue(*child); });
+}
+
+} // namespace
+
+TMetaDObject *TDigitalTransferOptionRecordSection::FindByLine(std::string_view line)
+{
+    if (isOptionTag(LineKey(line)) && holdsAnyValue(*this))
+        return nullptr;
+    return TMetaSection::FindByLine(line);
+}
+
+TMetaDObject *TDigitalTransferOptionDynamicSection::FindByLine(std::string_view line)
+{
+    if (auto *found = RecordListSection::FindByLine(line))
+        return found;
+    if (!isOptionTag(LineKey(line)) || Children.Count() == 0)
+        return nullptr;
+    auto *record = static_cast<TDigitalTransferOptionRecordSection *>(AddRecord());
+    return record->FindByLine(line);
 }
 
 TDigitalTransferOptionDynamicSection::TDigitalTransferOptionDynamicSection()

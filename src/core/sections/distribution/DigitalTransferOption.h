@@ -2,7 +2,7 @@
 
 #include "OfflineOption.h"
 #include "RecordListSection.h"
-#include "SingleColumnGridSection.h"
+#include "model/SingleColumnGridSection.h"
 #include "model/DeclaredElement.h"
 #include "model/MetaItem.h"
 #include "model/MetaLeaf.h"
@@ -96,11 +96,19 @@ public:
 
     // Complete when a chosen option is complete.
     bool UpdateFillState() override;
+
+    // An option line after an option that holds values starts the next
+    // transfer option: each transfer option here holds one of the two, while
+    // the standard lets files name several in one.
+    TMetaDObject *FindByLine(std::string_view line) override;
 };
 
 class TDigitalTransferOptionDynamicSection : public RecordListSection {
 public:
     TDigitalTransferOptionDynamicSection();
+
+    // Takes an option line that its last record refused into a new record.
+    TMetaDObject *FindByLine(std::string_view line) override;
 };
 
 } // namespace tarnwick

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordListSection.h"
-#include "SingleColumnGridSection.h"
+#include "model/SingleColumnGridSection.h"
 #include "model/DeclaredElement.h"
 #include "model/MetaItem.h"
 #include "model/MetaLeaf.h"

@@ -86,7 +86,8 @@ TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line
         if (!unrepresentable)
             return kind.get();
         unrepresentable->Value = LineValue(line);
-        return this;
+        // Open, so that a description wrapped onto the lines below joins it.
+        return unrepresentable;
     }
     return nullptr;
 }

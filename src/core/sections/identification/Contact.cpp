@@ -1,5 +1,7 @@
 #include "Contact.h"
 
+#include "model/Text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -22,7 +24,7 @@ TContactOrganizationSection::TContactOrganizationSection()
 }
 
 TContactAddressSection::TContactAddressSection()
-    : TMetaSection({.TagName = "Contact_Address", .Obligation = Mandatory})
+    : TMetaSection({.TagName = Tag, .Obligation = Mandatory})
 {
     Children.Add<TAddressTypeItem>();
     Children.Add<TAddressItem>();
@@ -32,17 +34,33 @@ TContactAddressSection::TContactAddressSection()
     Children.Add<TCountryItem>();
 }
 
+TContactAddressDynamicSection::TContactAddressDynamicSection()
+    : TMetaDynamicSection({.Obligation = Mandatory})
+{
+    FirstRecord = AddRecord();
+}
+
+TMetaDObject *TContactAddressDynamicSection::FindByLine(std::string_view line)
+{
+    return LineKey(line) == TContactAddressSection::Tag ? ClaimRecord() : nullptr;
+}
+
+TMetaDObject *TContactAddressDynamicSection::AddRecord(TMetaClass)
+{
+    return &Children.Add<TContactAddressSection>();
+}
+
 TContactInfoDlg::TContactInfoDlg()
     : TMetaDlgSection({.TagName = "Contact_Information", .Obligation = Mandatory, .FormClass = "TFrmPtContact"})
 {
     Children.Add<TContactPersonSection>();
     Children.Add<TContactOrganizationSection>();
     Children.Add<TContactPositionItem>();
-    Children.Add<TContactAddressSection>();
-    Children.Add<TContactVoiceItem>();
-    Children.Add<TContactTDD_TTYItem>();
-    Children.Add<TContactFaxItem>();
-    Children.Add<TContactEmailItem>();
+    Children.Add<TContactAddressDynamicSection>();
+    Children.Add<TContactVoiceSection>();
+    Children.Add<TContactTDD_TTYSection>();
+    Children.Add<TContactFaxSection>();
+    Children.Add<TContactEmailSection>();
     Children.Add<TContactHoursItem>();
     Children.Add<TContactInstructionsItem>();
 }

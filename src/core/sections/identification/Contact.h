@@ -3,6 +3,7 @@
 #include "model/MetaItem.h"
 #include "model/MetaLeaf.h"
 #include "model/MetaSection.h"
+#include "model/SingleColumnGridSection.h"
 
 namespace tarnwick {
 
@@ -42,13 +43,35 @@ using TCountryItem = MetaLeaf<TMetaItem, "Country", "EdtAddrCntry">;
 
 class TContactAddressSection : public TMetaSection {
 public:
+    static constexpr std::string_view Tag = "Contact_Address";
     TContactAddressSection();
 };
 
-using TContactVoiceItem = MetaLeaf<TMetaItem, "Contact_Voice_Telephone", "EdtPhVoice", Mandatory>;
-using TContactTDD_TTYItem = MetaLeaf<TMetaItem, "Contact_TDD/TTY_Telephone", "EdtPhTdd">;
-using TContactFaxItem = MetaLeaf<TMetaItem, "Contact_Facsimile_Telephone", "EdtPhFax">;
-using TContactEmailItem = MetaLeaf<TMetaItem, "Contact_Electronic_Mail_Address", "EdtPhEMail">;
+// A contact may give several addresses (mailing and physical, say); the
+// first is built with the contact, each further "Contact_Address" line opens
+// one more.
+class TContactAddressDynamicSection : public TMetaDynamicSection {
+public:
+    TContactAddressDynamicSection();
+
+    TMetaDObject *FindByLine(std::string_view line) override;
+    TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
+};
+
+// Each telephone number and mail address is one line of its own, and a
+// contact may give any number of each: the contact sheet edits them in grids.
+using TContactVoiceItem = MetaLeaf<TMetaItem, "Contact_Voice_Telephone", "", Mandatory>;
+using TContactVoiceSection = SingleColumnGridSection<SingleColumnGridRow<TContactVoiceItem>,
+                                                     "Contact_Voice_Telephone", "CtrlGridPhVoice">;
+using TContactTDD_TTYItem = MetaLeaf<TMetaItem, "Contact_TDD/TTY_Telephone", "", Mandatory>;
+using TContactTDD_TTYSection = SingleColumnGridSection<SingleColumnGridRow<TContactTDD_TTYItem>,
+                                                       "Contact_TDD/TTY_Telephone", "CtrlGridPhTdd", Optional>;
+using TContactFaxItem = MetaLeaf<TMetaItem, "Contact_Facsimile_Telephone", "", Mandatory>;
+using TContactFaxSection = SingleColumnGridSection<SingleColumnGridRow<TContactFaxItem>,
+                                                   "Contact_Facsimile_Telephone", "CtrlGridPhFax", Optional>;
+using TContactEmailItem = MetaLeaf<TMetaItem, "Contact_Electronic_Mail_Address", "", Mandatory>;
+using TContactEmailSection = SingleColumnGridSection<SingleColumnGridRow<TContactEmailItem>,
+                                                     "Contact_Electronic_Mail_Address", "CtrlGridPhEMail", Optional>;
 using TContactHoursItem = MetaLeaf<TMetaItem, "Hours_of_Service", "EdtInstHours">;
 using TContactInstructionsItem = MetaLeaf<TMetaMemoItem, "Contact_Instructions", "MemInstContactInst">;
 

@@ -81,9 +81,15 @@ TNativeDlg::TNativeDlg()
 }
 
 TCrossReferenceSection::TCrossReferenceSection()
-    : TMetaSection({.TagName = "Cross_Reference"})
+    : TMetaSection({.TagName = Tag, .Obligation = Mandatory, .StandardNumber = " 1.14 "})
 {
     Children.Add<TCitationInfoDlg>().StandardNumber = " 1.14 ";
+}
+
+TCrossReferenceDynamicSection::TCrossReferenceDynamicSection()
+    : TreeRecordList({.StandardNumber = " 1.14 "}, metaClassOf<TCrossReferenceSection>, TCrossReferenceSection::Tag,
+                     "Cross Reference ")
+{
 }
 
 } // namespace tarnwick

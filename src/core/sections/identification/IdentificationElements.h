@@ -3,6 +3,7 @@
 #include "model/MetaItem.h"
 #include "model/MetaLeaf.h"
 #include "model/MetaSection.h"
+#include "workspace/TreeRecordList.h"
 
 namespace tarnwick {
 
@@ -92,9 +93,17 @@ public:
     TNativeDlg();
 };
 
+// One cross reference: the citation of a related work.
 class TCrossReferenceSection : public TMetaSection {
 public:
+    static constexpr std::string_view Tag = "Cross_Reference";
     TCrossReferenceSection();
+};
+
+// The standard lets a data set name any number of related works.
+class TCrossReferenceDynamicSection : public TreeRecordList {
+public:
+    TCrossReferenceDynamicSection();
 };
 
 } // namespace tarnwick

@@ -32,8 +32,11 @@ const SectionTreeRows &identificationTreeRows()
          .create = metaClassOf<TSecurityDlg>},
         {.depth = 1, .text = "Native Data Set Environment", .image = NodeImage::Question,
          .create = metaClassOf<TNativeDlg>},
-        {.depth = 1, .text = "Cross Reference", .image = NodeImage::Question,
-         .create = metaClassOf<TCrossReferenceSection>, .childPath = {0}},
+        {.depth = 1, .text = "Cross Reference", .image = NodeImage::QuestionDots,
+         .create = metaClassOf<TCrossReferenceDynamicSection>, .isTreeNode = true},
+        {.depth = 2, .text = "Cross Reference 1", .image = NodeImage::RecordDots,
+         .create = metaClassOf<TCrossReferenceSection>, .isFirstRecord = true},
+        {.depth = 3, .text = "Citation", .childPath = {0}},
     };
     return rows;
 }

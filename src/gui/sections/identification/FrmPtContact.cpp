@@ -1,13 +1,19 @@
 #include "FrmPtContact.h"
 
+#include "ContactAddressPicker.h"
 #include "common/TextConversion.h"
+#include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
+#include "sections/identification/Contact.h"
 #include "sheets/FieldRows.h"
+#include "sheets/GridEditor.h"
 #include "sheets/MandatoryMark.h"
+#include "sheets/MemoText.h"
 #include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -15,7 +21,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <stdexcept>
 #include <initializer_list>
 
 namespace tarnwick {
@@ -108,22 +116,60 @@ QWidget *TFrmPtContact::addressPage()
     // Room for a street, a suite and a box number.
     address->setFixedHeight(std::max(address->fontMetrics().lineSpacing() * 3 + 2 * address->frameWidth() + 8,
                                      address->minimumSizeHint().height()));
+    auto *city = designEdit(QStringLiteral("EdtAddrCity"));
+    auto *state = designEdit(QStringLiteral("EdtAddrSt"));
+    auto *zip = designEdit(QStringLiteral("EdtZipCode"));
+    auto *country = designEdit(QStringLiteral("EdtAddrCntry"));
     fields->addField(tr("Address"), address, FieldRows::Mark::Shown);
-    fields->addField(tr("City"), designEdit(QStringLiteral("EdtAddrCity")), FieldRows::Mark::Shown);
-    fields->addField(tr("State / Province"), designEdit(QStringLiteral("EdtAddrSt")), FieldRows::Mark::Shown);
-    fields->addField(tr("Zip Code"), designEdit(QStringLiteral("EdtZipCode")), FieldRows::Mark::Shown);
-    fields->addField(tr("Country"), designEdit(QStringLiteral("EdtAddrCntry")));
+    fields->addField(tr("City"), city, FieldRows::Mark::Shown);
+    fields->addField(tr("State / Province"), state, FieldRows::Mark::Shown);
+    fields->addField(tr("Zip Code"), zip, FieldRows::Mark::Shown);
+    fields->addField(tr("Country"), country);
+    m_addressFields = {m_addressType, address, city, state, zip, country};
 
-    return groupPage({type, information});
+    m_addressPicker = new ContactAddressPicker;
+    connect(m_addressPicker, &ContactAddressPicker::leavingAddress, this, &TFrmPtContact::storeShownAddress);
+    connect(m_addressPicker, &ContactAddressPicker::addressShown, this, &TFrmPtContact::showAddress);
+    return groupPage({m_addressPicker, type, information});
 }
+
+namespace {
+
+// A contact may give any number of each kind of number and address: one
+// grid each, a row per line of the record.
+struct NumberList {
+    const char *label;
+    const char *name;
+    const char *column;
+    FieldRows::Mark mark;
+};
+
+constexpr std::array numberLists{
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Voice"), "PhVoice", "Telephone number", FieldRows::Mark::Shown},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "TDD / TTY"), "PhTdd", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Facsimile"), "PhFax", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "E-Mail Address"), "PhEMail", "Address", FieldRows::Mark::Hidden},
+};
+
+} // namespace
 
 QWidget *TFrmPtContact::phonePage()
 {
     return fieldPage([this](FieldRows &fields) {
-        fields.addField(tr("Voice"), designEdit(QStringLiteral("EdtPhVoice")), FieldRows::Mark::Shown);
-        fields.addField(tr("TDD / TTY"), designEdit(QStringLiteral("EdtPhTdd")));
-        fields.addField(tr("Facsimile"), designEdit(QStringLiteral("EdtPhFax")));
-        fields.addField(tr("E-Mail Address"), designEdit(QStringLiteral("EdtPhEMail")));
+        for (const auto &list : numberLists) {
+            const auto name = QString::fromLatin1(list.name);
+            const auto label = tr(list.label);
+            auto *grid = designGrid(*this, QStringLiteral("CtrlGrid") + name,
+                                    {{.Title = tr(list.column), .Width = 200}}, label + tr(" (one per row)"));
+            // Room for three numbers; a longer list scrolls.
+            grid->horizontalHeader()->setStretchLastSection(true);
+            grid->setMaximumHeight(grid->horizontalHeader()->sizeHint().height()
+                                   + 3 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+            auto *editor = new GridEditor(*grid, entryButtons(QStringLiteral("BtnNew") + name,
+                                                              QStringLiteral("BtnRemove") + name,
+                                                              QStringLiteral("BtnClear") + name));
+            fields.addField(label, editor, list.mark);
+        }
     });
 }
 
@@ -187,8 +233,90 @@ TMetaItem *TFrmPtContact::nameItem(Alternative alternative, const QLineEdit &edi
     return dynamic_cast<TMetaItem *>(names->Children.Items(primary ? 0 : 1));
 }
 
+bool TFrmPtContact::isAddressField(const QWidget &control) const
+{
+    return std::find(m_addressFields.begin(), m_addressFields.end(), &control) != m_addressFields.end();
+}
+
+TMetaItem *TFrmPtContact::addressItem(const QWidget &control) const
+{
+    return dynamic_cast<TMetaItem *>(m_addressPicker->shownAddress().FindByName(toMetaText(control.objectName())));
+}
+
+TContactAddressDynamicSection &TFrmPtContact::addresses() const
+{
+    auto &contact = static_cast<TMetaSection &>(*DlgObject());
+    for (const auto &child : contact.Children) {
+        if (auto *list = dynamic_cast<TContactAddressDynamicSection *>(child.get()))
+            return *list;
+    }
+    throw std::logic_error("a contact without its address list");
+}
+
+void TFrmPtContact::beforeLoadingControls()
+{
+    m_addressPicker->load(addresses());
+}
+
+void TFrmPtContact::afterSavingControls()
+{
+    m_addressPicker->store(addresses());
+}
+
+void TFrmPtContact::storeShownAddress()
+{
+    for (auto *field : m_addressFields) {
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(field))
+            SaveMemo(*memo);
+        else if (auto *edit = qobject_cast<QLineEdit *>(field))
+            SaveEdit(*edit);
+    }
+}
+
+void TFrmPtContact::showAddress()
+{
+    // A new address starts as the sheet designed it.
+    m_addressType->setText(m_addressTypeButtons[2]->text());
+    for (auto *field : m_addressFields) {
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
+            memo->clear();
+            LoadMemo(*memo);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            if (edit != m_addressType)
+                edit->clear();
+            LoadEdit(*edit);
+        }
+    }
+}
+
+void TFrmPtContact::LoadMemo(QPlainTextEdit &memo)
+{
+    if (!isAddressField(memo)) {
+        TFrmPropertiesPages::LoadMemo(memo);
+        return;
+    }
+    if (auto *item = dynamic_cast<TMetaMemoItem *>(addressItem(memo)))
+        memo.setPlainText(memoText(item->Lines));
+}
+
+void TFrmPtContact::SaveMemo(QPlainTextEdit &memo)
+{
+    if (!isAddressField(memo)) {
+        TFrmPropertiesPages::SaveMemo(memo);
+        return;
+    }
+    if (auto *item = dynamic_cast<TMetaMemoItem *>(addressItem(memo)))
+        item->Lines = memoLines(memo.toPlainText());
+}
+
 void TFrmPtContact::LoadEdit(QLineEdit &edit)
 {
+    if (isAddressField(edit)) {
+        // An empty value keeps the text the sheet designed, which Apply then stores.
+        if (auto *item = addressItem(edit); item && !item->Value.empty())
+            edit.setText(fromMetaText(item->Value));
+        return;
+    }
     if (!isName(edit)) {
         TFrmPropertiesPages::LoadEdit(edit);
         return;
@@ -203,6 +331,11 @@ void TFrmPtContact::LoadEdit(QLineEdit &edit)
 
 void TFrmPtContact::SaveEdit(QLineEdit &edit)
 {
+    if (isAddressField(edit)) {
+        if (auto *item = addressItem(edit))
+            item->Value = toMetaText(edit.text());
+        return;
+    }
     if (!isName(edit)) {
         TFrmPropertiesPages::SaveEdit(edit);
         return;

@@ -3,13 +3,17 @@
 #include "sheets/FrmPropertiesPages.h"
 
 #include <array>
+#include <vector>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 
 namespace tarnwick {
 
+class ContactAddressPicker;
 class MandatoryMark;
+class TContactAddressDynamicSection;
 
 // A contact: the data set's point of contact, the metadata contact, a
 // process step's contact and a distributor. The standard makes a contact
@@ -24,6 +28,10 @@ public:
 protected:
     void LoadEdit(QLineEdit &edit) override;
     void SaveEdit(QLineEdit &edit) override;
+    void LoadMemo(QPlainTextEdit &memo) override;
+    void SaveMemo(QPlainTextEdit &memo) override;
+    void beforeLoadingControls() override;
+    void afterSavingControls() override;
 
 private:
     enum Alternative { PersonPrimary = 0, OrganizationPrimary = 1, NoAlternative = -1 };
@@ -34,6 +42,11 @@ private:
     QWidget *instructionsPage();
 
     bool isName(const QLineEdit &edit) const;
+    bool isAddressField(const QWidget &control) const;
+    TMetaItem *addressItem(const QWidget &control) const;
+    TContactAddressDynamicSection &addresses() const;
+    void storeShownAddress();
+    void showAddress();
     Alternative storedAlternative() const;
     TMetaItem *nameItem(Alternative alternative, const QLineEdit &edit) const;
     void showPriority();
@@ -46,6 +59,8 @@ private:
     MandatoryMark *m_personMark = nullptr;
     MandatoryMark *m_organizationMark = nullptr;
     QLineEdit *m_addressType = nullptr;
+    ContactAddressPicker *m_addressPicker = nullptr;
+    std::vector<QWidget *> m_addressFields;
     std::array<QRadioButton *, 3> m_addressTypeButtons{};
 };
 

@@ -32,8 +32,8 @@ struct ReadDataQuality : ReadProject {
     {
         return static_cast<TMetaSection &>(*dataQuality().Children.Items(which));
     }
-    LineageRecordList &sources() { return static_cast<LineageRecordList &>(*child(Lineage).Children.Items(0)); }
-    LineageRecordList &processSteps() { return static_cast<LineageRecordList &>(*child(Lineage).Children.Items(1)); }
+    TreeRecordList &sources() { return static_cast<TreeRecordList &>(*child(Lineage).Children.Items(0)); }
+    TreeRecordList &processSteps() { return static_cast<TreeRecordList &>(*child(Lineage).Children.Items(1)); }
     SectionNode &lineageNode() { return *topNode(DataQualityIndex).child(Lineage); }
     SectionNode &sourcesNode() { return *lineageNode().child(0); }
     SectionNode &processStepsNode() { return *lineageNode().child(1); }

@@ -82,7 +82,8 @@ TEST(AttributeDomain, UnrepresentableValueReplacesWhatTheItemHeld)
     auto &domain = opened.domain(0, 0, 0);
     auto &unrepresentable = item(domain, "EdtUnrepresentableDomain");
     unrepresentable.Value = "old";
-    EXPECT_EQ(domain.FindByLine("Unrepresentable_Domain: Free text"), &domain);
+    // The item stays open, so that a description wrapped onto the lines below joins it.
+    EXPECT_EQ(domain.FindByLine("Unrepresentable_Domain: Free text"), &unrepresentable);
     EXPECT_EQ(unrepresentable.Value, "Free text");
 }
 

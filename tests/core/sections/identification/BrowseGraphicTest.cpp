@@ -30,7 +30,8 @@ TEST(BrowseGraphic, EachGroupIsARecordAndTheTagMustMatchExactly)
     EXPECT_EQ(graphics.build(), crlf({"Test_Information:", "\tRole:", "\t\tBrowse_Graphic:",
                                       "\t\t\tBrowse_Graphic_File_Name: roads.gif",
                                       "\t\t\tBrowse_Graphic_File_Description: Overview",
-                                      "\t\t\tBrowse_Graphic_File_Type: GIF"}));
+                                      "\t\t\tBrowse_Graphic_File_Type: GIF", "\t\tbrowse_graphic:"}))
+        << "a tag in another letter case opens no record but is kept";
 }
 
 } // namespace

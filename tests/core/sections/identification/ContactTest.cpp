@@ -108,7 +108,8 @@ TEST(Contact, SheetFindsItsControlsByName)
     const std::vector<std::pair<std::string, std::string>> bindings{
         {"EdtPerPer", "Contact_Person"},    {"EdtOrgOrg", "Contact_Organization"},
         {"EdtAddrType", "Address_Type"},    {"MemAddr", "Address"},
-        {"EdtPhVoice", "Contact_Voice_Telephone"}, {"MemInstContactInst", "Contact_Instructions"},
+        {"CtrlGridPhVoice", ""},            {"CtrlGridPhFax", ""},
+        {"MemInstContactInst", "Contact_Instructions"},
     };
     for (const auto &[control, tag] : bindings) {
         auto *element = contact.FindByName(control);

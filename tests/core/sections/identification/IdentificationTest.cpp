@@ -1,4 +1,5 @@
 #include "IdentificationFixtures.h"
+#include "model/MetaItem.h"
 #include "model/MetaSection.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, IdentificationFixture,
                                            FixtureCase{"half", fsPartial}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Identification, TreeShowsTheFourteenSheetsInFileOrder)
+TEST(Identification, TreeShowsTheThirteenSheetsAndTheCrossReferencesInFileOrder)
 {
     struct Row {
         const char *caption;
@@ -84,15 +85,14 @@ TEST(Identification, TreeShowsTheFourteenSheetsInFileOrder)
         {"Data Set Credit", NodeImage::Question, " 1.11 ", "TFrmDataSetCredit"},
         {"Security Information", NodeImage::Question, " 1.12 ", "TFrmSecurity"},
         {"Native Data Set Environment", NodeImage::Question, " 1.13 ", "TFrmNative"},
-        {"Cross Reference", NodeImage::Question, " 1.14 ", "TFrmCitation"},
     };
     Project project;
     auto *top = project.Tree().findTopLevel("Identification");
     ASSERT_NE(top, nullptr);
     auto &identification = static_cast<TMetaSection &>(identificationOf(project));
-    ASSERT_EQ(top->count(), static_cast<int>(rows.size()));
-    ASSERT_EQ(identification.Children.Count(), static_cast<int>(rows.size()));
-    for (int i = 0; i < top->count(); ++i) {
+    ASSERT_EQ(top->count(), static_cast<int>(rows.size()) + 1);
+    ASSERT_EQ(identification.Children.Count(), static_cast<int>(rows.size()) + 1);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const auto &row = rows[static_cast<std::size_t>(i)];
         const auto &node = *top->child(i);
         EXPECT_EQ(node.Text, row.caption);
@@ -105,6 +105,40 @@ TEST(Identification, TreeShowsTheFourteenSheetsInFileOrder)
         const auto *child = identification.Children.Items(i);
         EXPECT_TRUE(sheet == child || sheet->Parent() == child) << row.caption;
         EXPECT_EQ(popupFor(node), NodePopup::Dialog) << row.caption;
+    }
+
+    // The standard repeats cross references: a list whose records each hold a citation.
+    const auto &list = *top->child(static_cast<int>(rows.size()));
+    EXPECT_EQ(list.Text, "Cross Reference");
+    EXPECT_EQ(list.ImageIndex, NodeImage::QuestionDots);
+    EXPECT_EQ(popupFor(list), NodePopup::Add);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.child(0)->Text, "Cross Reference 1");
+    ASSERT_EQ(list.child(0)->count(), 1);
+    auto *citation = dynamic_cast<TMetaDlgSection *>(list.child(0)->child(0)->Data);
+    ASSERT_NE(citation, nullptr);
+    EXPECT_EQ(citation->FormClass, "TFrmCitation");
+    EXPECT_EQ(citation->StandardNumber, " 1.14 ");
+}
+
+TEST(Identification, EveryCrossReferenceReadIsARecordOfItsOwn)
+{
+    Project project;
+    project.ReadText("Identification_Information:\r\n"
+                     "\tCross_Reference:\r\n\t\tCitation_Information:\r\n\t\t\tTitle: Roads\r\n"
+                     "\t\t\tPublication_Date: 1997\r\n"
+                     "\tCross_Reference:\r\n\t\tCitation_Information:\r\n\t\t\tTitle: Rivers\r\n"
+                     "\t\t\tPublication_Date: 1998\r\n");
+    auto &identification = static_cast<TMetaSection &>(identificationOf(project));
+    auto &list = static_cast<TMetaSection &>(*identification.Children.Last());
+    ASSERT_EQ(list.Children.Count(), 2);
+    EXPECT_EQ(list.TreeNode->count(), 2);
+    EXPECT_EQ(list.TreeNode->child(1)->Text, "Cross Reference 2");
+    const std::vector<std::pair<std::string, std::string>> expected{{"Roads", "1997"}, {"Rivers", "1998"}};
+    for (int i = 0; i < 2; ++i) {
+        auto &record = *list.Children.Items(i);
+        EXPECT_EQ(static_cast<TMetaItem *>(record.FindByName("EdtTitle"))->Value, expected[i].first);
+        EXPECT_EQ(static_cast<TMetaItem *>(record.FindByName("EdtPubDate"))->Value, expected[i].second);
     }
 }
 

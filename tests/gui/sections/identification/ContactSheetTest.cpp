@@ -1,7 +1,11 @@
+#include "controls/ControlGrid.h"
 #include "sections/SectionSheetFixture.h"
 #include "sheets/MandatoryMark.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace tarnwick::testing {
@@ -13,11 +17,15 @@ using ::testing::Not;
 const NodePath pointOfContact{"Identification", "Point of Contact"};
 
 // The mark beside the label of a field, as the user sees it.
+// Whether the field of the named control, or of the grid editor around a
+// named grid, carries a shown mandatory mark.
 bool markedField(QWidget &sheet, const char *editName)
 {
-    auto &edit = control<QLineEdit>(sheet, editName);
+    QWidget *edit = &control<QWidget>(sheet, editName);
+    if (qobject_cast<TControlGrid *>(edit))
+        edit = edit->parentWidget();
     for (auto *grid : sheet.findChildren<QGridLayout *>()) {
-        const int index = grid->indexOf(&edit);
+        const int index = grid->indexOf(edit);
         if (index < 0)
             continue;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
@@ -51,9 +59,9 @@ TEST_F(ContactSheet, ShowsItsPagesAndMarksThePersonAtFirst)
     click(sheet, "RBtnOrganization");
     EXPECT_FALSE(markedField(sheet, "EdtPer"));
     EXPECT_TRUE(markedField(sheet, "EdtOrg"));
-    for (const char *marked : {"EdtAddrCity", "EdtAddrSt", "EdtZipCode", "EdtPhVoice"})
+    for (const char *marked : {"EdtAddrCity", "EdtAddrSt", "EdtZipCode", "CtrlGridPhVoice"})
         EXPECT_TRUE(markedField(sheet, marked)) << marked;
-    for (const char *unmarked : {"EdtPosition", "EdtAddrCntry", "EdtPhTdd", "EdtPhFax", "EdtPhEMail"})
+    for (const char *unmarked : {"EdtPosition", "EdtAddrCntry", "CtrlGridPhTdd", "CtrlGridPhFax", "CtrlGridPhEMail"})
         EXPECT_FALSE(markedField(sheet, unmarked)) << unmarked;
     EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton3").isChecked());
     EXPECT_FALSE(control<QLineEdit>(sheet, "EdtAddrType").isVisibleTo(&sheet));
@@ -77,7 +85,7 @@ TEST_F(ContactSheet, APersonWithPhoneAndAddressCompletesTheContact)
     typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), QStringLiteral("Reston"));
     typeInto(control<QLineEdit>(sheet, "EdtAddrSt"), QStringLiteral("VA"));
     typeInto(control<QLineEdit>(sheet, "EdtZipCode"), QStringLiteral("20192"));
-    typeInto(control<QLineEdit>(sheet, "EdtPhVoice"), QStringLiteral("703 555 0100"));
+    typeIntoCell(control<TControlGrid>(sheet, "CtrlGridPhVoice"), 0, 0, QStringLiteral("703 555 0100"));
     ok(sheet);
 
     EXPECT_EQ(node(pointOfContact).OverlayIndex, NodeOverlay::Complete);
@@ -165,6 +173,52 @@ TEST_F(ContactSheet, TheMetadataContactUsesTheSameSheet)
                                          "\t\tContact_Information:\r\n"
                                          "\t\t\tContact_Person_Primary:\r\n"
                                          "\t\t\t\tContact_Person: Bo Chen\r\n"));
+}
+
+// The addresses of a contact are shown one at a time; switching keeps what
+// was typed, OK stores them all, Cancel none.
+TEST_F(ContactSheet, SeveralAddressesAreEditedOneAtATime)
+{
+    auto typeAddress = [](QWidget &sheet, const char *type, const QString &city, const QString &zip) {
+        click(sheet, type);
+        typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), city);
+        typeInto(control<QLineEdit>(sheet, "EdtZipCode"), zip);
+    };
+    auto &sheet = open(pointOfContact);
+    auto &list = control<QComboBox>(sheet, "CmbAddress");
+    EXPECT_FALSE(control<QPushButton>(sheet, "BtnRemoveAddress").isEnabled()) << "a contact keeps one address";
+    typeAddress(sheet, "RadioButton1", QStringLiteral("Rolla"), QStringLiteral("65401"));
+    click(sheet, "BtnNewAddress");
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Address 2 of 2"));
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtAddrCity").text(), QString()) << "a new address starts empty";
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton3").isChecked());
+    typeAddress(sheet, "RadioButton2", QStringLiteral("Lakewood"), QStringLiteral("80225"));
+    list.activated(0);
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtAddrCity").text(), QStringLiteral("Rolla"));
+    EXPECT_TRUE(control<QRadioButton>(sheet, "RadioButton1").isChecked());
+    ok(sheet);
+
+    EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Address:\r\n"
+                                         "\t\t\t\tAddress_Type: mailing address\r\n"
+                                         "\t\t\t\tCity: Rolla\r\n"
+                                         "\t\t\t\tPostal_Code: 65401\r\n"
+                                         "\t\t\tContact_Address:\r\n"
+                                         "\t\t\t\tAddress_Type: physical address\r\n"
+                                         "\t\t\t\tCity: Lakewood\r\n"
+                                         "\t\t\t\tPostal_Code: 80225\r\n"));
+
+    const auto saved = projectText();
+    auto &again = open(pointOfContact);
+    auto &shown = control<QComboBox>(again, "CmbAddress");
+    ASSERT_EQ(shown.count(), 2);
+    shown.activated(1);
+    EXPECT_EQ(control<QLineEdit>(again, "EdtAddrCity").text(), QStringLiteral("Lakewood"));
+    click(again, "BtnRemoveAddress");
+    EXPECT_EQ(shown.count(), 1);
+    click(again, "BtnCancel");
+    deleteClosedSheets();
+    EXPECT_EQ(projectText(), saved) << "Cancel keeps both addresses";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MetaLeaf.h"
-#include "model/MetaSection.h"
+#include "MetaLeaf.h"
+#include "MetaSection.h"
 
 namespace tarnwick {
 
@@ -19,11 +19,11 @@ public:
 // A list entered in a one-column grid: each row a section holding one item
 // tagged `RecordTag`, each line with that tag one more row. Rows have no
 // tree nodes.
-template <class Row, FixedText RecordTag, FixedText Control>
+template <class Row, FixedText RecordTag, FixedText Control, std::uint8_t ObligationCode = Mandatory>
 class SingleColumnGridSection : public TMetaDynamicGridSection {
 public:
     SingleColumnGridSection()
-        : TMetaDynamicGridSection({.ControlName = Control.view(), .Obligation = Mandatory})
+        : TMetaDynamicGridSection({.ControlName = Control.view(), .Obligation = ObligationCode})
     {
     }
 

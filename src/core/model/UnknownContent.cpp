@@ -1,0 +1,29 @@
+#include "UnknownContent.h"
+
+#include "MetaSection.h"
+
+namespace tarnwick {
+
+std::string describeUnknownContent(const ReadReport &report)
+{
+    std::string text = "kept " + std::to_string(report.UnknownLines)
+        + (report.UnknownLines == 1 ? " line" : " lines") + " that fit no element of the standard, first at ";
+    for (std::size_t i = 0; i < report.FirstUnknown.size(); ++i) {
+        const auto &line = report.FirstUnknown[i];
+        text += (i > 0 ? ", line " : "line ") + std::to_string(line.LineNumber) + " (" + line.Tag + ")";
+    }
+    return text;
+}
+
+std::size_t unknownLineCount(const TMetaDObject &element)
+{
+    const auto *section = dynamic_cast<const TMetaSection *>(&element);
+    if (!section)
+        return 0;
+    std::size_t count = section->Unknown.size();
+    for (const auto &child : section->Children)
+        count += unknownLineCount(*child);
+    return count;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,44 @@
+#include "TreeRecordList.h"
+
+#include "RecordNodes.h"
+#include "model/Text.h"
+
+namespace tarnwick {
+
+TreeRecordList::TreeRecordList(const MetaTraits &traits, TMetaClass recordClass, std::string_view recordTag,
+                               std::string nodeTextPrefix)
+    : TMetaDynamicSection(traits)
+    , m_recordClass(recordClass)
+    , m_recordTag(recordTag)
+    , m_nodeTextPrefix(std::move(nodeTextPrefix))
+{
+}
+
+TMetaDObject *TreeRecordList::FindByLine(std::string_view line)
+{
+    if (LineKey(line) != m_recordTag)
+        return nullptr;
+    return ClaimRecord();
+}
+
+TMetaDObject *TreeRecordList::AddRecord(TMetaClass)
+{
+    auto &record = Children.Create(m_recordClass);
+    addRecordNodes(*this, record, nextRecordText(*this, m_nodeTextPrefix));
+    return &record;
+}
+
+bool TreeRecordList::UpdateFillState()
+{
+    bool anyComplete = false;
+    bool anyPartial = false;
+    for (const auto &record : Children) {
+        record->UpdateFillState();
+        anyComplete = anyComplete || record->FillState == fsComplete;
+        anyPartial = anyPartial || record->FillState == fsPartial;
+    }
+    FillState = anyComplete ? fsComplete : anyPartial ? fsPartial : fsEmpty;
+    return anyComplete && Active;
+}
+
+} // namespace tarnwick
