@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
-    // Windows keep their panels' state in the user's settings: the tests keep theirs apart.
+    // Window and sheet sizes the tests leave behind go to a folder of their
+    // own, never into the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -46,14 +46,18 @@ const QString settingsOrganization = QStringLiteral("Tarnwick");
 const QString settingsApplication = QStringLiteral("Tarnwick95");
 const QString windowStateKey = QStringLiteral("MainWindow/state");
 
-// The open dialog's filter: the descriptions as designed; "All" files match
-// any name, since names without an extension exist on this platform.
+// The open dialog's filter: first every file the program reads, then the
+// descriptions as designed; "All" files match any name, since names without
+// an extension exist on this platform.
 const QString openFilter = QStringLiteral(
+    "Tarnwick95 and Metadata Files (*.vnp *.met *.id *.dq *.sdo *.sr *.ea *.di *.mr *.xml);;"
     "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
     "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
     "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
     "CSDGM XML (*.xml);;Al Files                  (*)");
 const QString xmlFilter = QStringLiteral("CSDGM XML (*.xml)");
+
+const QString leftPaneWidthKey = QStringLiteral("MainWindow/leftPaneWidth");
 
 std::string fileSystemName(const QString &path)
 {
@@ -95,6 +99,8 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     m_popups = createTreePopups(*this, runCommand);
     resize(designedSize * m_fontScale);
     SpBTileClick();
+    if (const int width = QSettings().value(leftPaneWidthKey).toInt(); width > 0)
+        Splitter->setSizes({width, qMax(splitLimit, Splitter->width() - width - Splitter->handleWidth())});
     if (auto *shownOn = screen())
         move(shownOn->availableGeometry().center() - rect().center());
     projectReplaced();
@@ -143,6 +149,7 @@ void TMainForm::createPanes()
     connect(TreeView1, &SectionTreeView::nodeActivated, this, &TMainForm::TreeView1DblClick);
     connect(TreeView1, &SectionTreeView::popupRequested, this, &TMainForm::showPopup);
     connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TMainForm::TreeView1Change);
+    connect(TreeView1, &SectionTreeView::lockedNodePressed, this, &TMainForm::lockedTreePressed);
 
     createStandardPane();
 
@@ -172,6 +179,8 @@ void TMainForm::createPanes()
     Splitter->addWidget(leftPane);
     Splitter->addWidget(m_childArea);
     Splitter->setStretchFactor(1, 1);
+    connect(Splitter, &QSplitter::splitterMoved, this,
+            [this] { QSettings().setValue(leftPaneWidthKey, Splitter->sizes().constFirst()); });
     setCentralWidget(Splitter);
 }
 
@@ -246,14 +255,51 @@ TFrmFileView *TMainForm::fileView() const
 void TMainForm::sheetOpened(QMdiSubWindow &sheet)
 {
     m_sheet = &sheet;
+    m_sheetIndex = m_currentIndex;
     TreeView1->setLocked(true);
     // A widget tells of its end before the guard of m_sheet hears of it.
-    connect(&sheet, &QObject::destroyed, this, [this] {
-        m_sheet = nullptr;
-        TreeView1->setLocked(false);
-        updateCommands();
-    });
+    connect(&sheet, &QObject::destroyed, this, &TMainForm::sheetClosed);
     updateCommands();
+}
+
+void TMainForm::sheetClosed()
+{
+    m_sheet = nullptr;
+    TreeView1->setLocked(false);
+    // The keyboard goes on where the sheet was opened.
+    if (m_sheetIndex.isValid())
+        TreeView1->setCurrentIndex(m_sheetIndex);
+    TreeView1->setFocus();
+    updateCommands();
+}
+
+void TMainForm::showOpenSheet()
+{
+    if (!m_sheet)
+        return;
+    m_childArea->setActiveSubWindow(m_sheet);
+    statusBar()->showMessage(tr("The open property sheet must be closed first."), 5000);
+}
+
+void TMainForm::lockedTreePressed(SectionNode *node, bool doubleClick)
+{
+    const auto index = m_treeModel->indexOf(node);
+    const bool otherSheet = doubleClick && node && index != m_sheetIndex && node->Data
+        && (node->StateIndex == NodeState::None || node->StateIndex == NodeState::Chosen);
+    if (!otherSheet) {
+        showOpenSheet();
+        return;
+    }
+    // The open sheet is asked to close (and may refuse) before the other opens.
+    const auto sheetIndex = m_currentIndex;
+    m_currentIndex = index;
+    node->Data->Edit();
+    if (m_sheetIndex == index) {
+        TreeView1->setCurrentIndex(index);
+        return;
+    }
+    m_currentIndex = sheetIndex;
+    showOpenSheet();
 }
 
 void TMainForm::sectionApplied(SectionNode &node)
@@ -332,8 +378,8 @@ bool TMainForm::SpBSaveClick()
 
 bool TMainForm::SpdBSaveAsClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(
-        this, QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp")));
+    const auto path = chosenSaveFile(QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"),
+                                     QStringLiteral("vnp"));
     if (path.empty())
         return false;
     const auto result = m_project.SaveAs(path);
@@ -351,10 +397,20 @@ void TMainForm::exportXml()
 
 void TMainForm::SpbRunClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(
-        this, QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"), QStringLiteral("met")));
-    if (!path.empty())
-        report(m_project.BuildMetadataFile(path));
+    const auto path = chosenSaveFile(QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"),
+                                     QStringLiteral("met"));
+    if (path.empty())
+        return;
+    const auto result = m_project.BuildMetadataFile(path);
+    report(result);
+    if (result)
+        statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
+}
+
+std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix)
+{
+    const QString projectFolder = QFileInfo(QFile::decodeName(m_project.ProjectName().c_str())).absolutePath();
+    return chosenFile(userPrompts().saveFileName(this, caption, filter, suffix, projectFolder));
 }
 
 void TMainForm::buildSection(SectionNode *node)
@@ -384,8 +440,10 @@ void TMainForm::report(const CommandResult &result)
 bool TMainForm::saved(const CommandResult &result)
 {
     report(result);
-    if (result)
+    if (result) {
         m_modified = false;
+        setWindowModified(false);
+    }
     return result.ok;
 }
 
@@ -402,6 +460,7 @@ void TMainForm::projectReplaced()
     m_currentIndex = QPersistentModelIndex();
     m_modified = false;
     refreshProblems();
+    setWindowModified(false);
     markFileViewStale();
     updateProjectTab();
     updateCommands();
@@ -412,13 +471,16 @@ void TMainForm::projectChanged()
 {
     m_modified = true;
     refreshProblems();
+    setWindowModified(true);
     markFileViewStale();
     updateCommands();
 }
 
 void TMainForm::updateProjectTab()
 {
-    PageControl1->setTabText(0, QFile::decodeName(m_project.displayName().c_str()));
+    const QString name = QFile::decodeName(m_project.displayName().c_str());
+    PageControl1->setTabText(0, name);
+    setWindowTitle(name + QStringLiteral("[*] - Tarnwick95"));
 }
 
 void TMainForm::updateCommands()
@@ -467,7 +529,11 @@ void TMainForm::TreeView1MouseUp(SectionNode *node)
 
 void TMainForm::TreeView1DblClick(SectionNode *node)
 {
-    if (!node || (node == CurrentNode() && SheetOpen()))
+    if (SheetOpen()) {
+        showOpenSheet();
+        return;
+    }
+    if (!node)
         return;
     setCurrentNode(node);
     if (node->StateIndex == NodeState::None || node->StateIndex == NodeState::Chosen)
@@ -491,8 +557,14 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
 void TMainForm::MnuPop2PropClick()
 {
     auto *node = CurrentNode();
-    if (!SheetOpen() && node && node->Data)
+    if (SheetOpen()) {
+        showOpenSheet();
+        return;
+    }
+    if (node && node->Data)
         node->Data->Edit();
+    if (node && !SheetOpen())
+        statusBar()->showMessage(tr("\"%1\" has no property sheet.").arg(fromMetaText(node->Text)), 5000);
 }
 
 void TMainForm::SpbPropClick()

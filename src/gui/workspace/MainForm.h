@@ -133,6 +133,10 @@ private:
     void TreeView1MouseUp(SectionNode *node);
     void TreeView1DblClick(SectionNode *node);
     void TreeView1Change(const QModelIndex &current);
+    // A press or double click in the tree while a sheet is open.
+    void lockedTreePressed(SectionNode *node, bool doubleClick);
+    void showOpenSheet();
+    void sheetClosed();
     void showPopup(SectionNode *node, const QPoint &globalPosition);
     void setCurrentNode(SectionNode *node);
     void showStandardPlace(const std::string &standardNumber);
@@ -144,6 +148,8 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
+    // The file chosen in a save dialog that starts in the project's folder.
+    std::string chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix);
     // The file chosen in a dialog, as the file system names it (none when
     // cancelled); its folder becomes the folder of new projects.
     std::string chosenFile(const QString &path);
@@ -208,6 +214,8 @@ private:
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;
+    // The node whose sheet is open, which takes the focus back when it closes.
+    QPersistentModelIndex m_sheetIndex;
     // Opens the sheet of a dialog section when Properties calls its Edit.
     PropertySheetOpener m_sheetOpener{*this};
     QPointer<QMdiSubWindow> m_fileViewWindow;

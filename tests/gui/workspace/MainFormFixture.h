@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,6 +30,8 @@ protected:
         : m_previousFolder(QDir::currentPath())
     {
         QDir::setCurrent(QString::fromStdString(folder.folder()));
+        // Each window starts as on a first run, whatever an earlier test moved or resized.
+        QSettings().clear();
         showWindow(guiTestTreeRows());
     }
 
