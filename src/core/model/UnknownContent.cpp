@@ -2,7 +2,39 @@
 
 #include "MetaSection.h"
 
+#include <algorithm>
+
 namespace tarnwick {
+
+UnknownContent::UnknownContent(std::initializer_list<UnknownLine> lines)
+{
+    for (const auto &line : lines)
+        push_back(line);
+}
+
+UnknownContent::UnknownContent(const UnknownContent &other)
+    : m_lines(other.empty() ? nullptr : std::make_unique<std::vector<UnknownLine>>(*other.m_lines))
+{
+}
+
+UnknownContent &UnknownContent::operator=(const UnknownContent &other)
+{
+    if (this != &other)
+        *this = UnknownContent(other);
+    return *this;
+}
+
+void UnknownContent::push_back(UnknownLine line)
+{
+    if (!m_lines)
+        m_lines = std::make_unique<std::vector<UnknownLine>>();
+    m_lines->push_back(std::move(line));
+}
+
+bool UnknownContent::operator==(const UnknownContent &other) const
+{
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
 
 std::string describeUnknownContent(const ReadReport &report)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,29 @@ struct UnknownLine {
     bool operator==(const UnknownLine &) const = default;
 };
 
-using UnknownContent = std::vector<UnknownLine>;
+// The unknown lines of one section. Most sections hold none, so the list
+// lives out of line: a record of a million elements pays one pointer for
+// each, not an empty list.
+class UnknownContent {
+public:
+    UnknownContent() = default;
+    UnknownContent(std::initializer_list<UnknownLine> lines);
+    UnknownContent(const UnknownContent &other);
+    UnknownContent &operator=(const UnknownContent &other);
+    UnknownContent(UnknownContent &&) noexcept = default;
+    UnknownContent &operator=(UnknownContent &&) noexcept = default;
+
+    void push_back(UnknownLine line);
+    std::size_t size() const { return m_lines ? m_lines->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const UnknownLine *begin() const { return m_lines ? m_lines->data() : nullptr; }
+    const UnknownLine *end() const { return m_lines ? m_lines->data() + m_lines->size() : nullptr; }
+
+    bool operator==(const UnknownContent &other) const;
+
+private:
+    std::unique_ptr<std::vector<UnknownLine>> m_lines;
+};
 
 // Where a file held lines that no element took, for the one message that
 // opening the file gives.
