@@ -11,6 +11,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
+    QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
     // Windows keep their panels' state in the user's settings: the tests keep theirs apart.
     QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);

@@ -36,6 +36,7 @@ void Project::New(const std::string &folder, TreeTexts texts)
 {
     rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
+    m_hasProjectFile = false;
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
@@ -48,6 +49,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         return CommandResult::failure("Error reading file", error.what());
     }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_hasProjectFile = true;
     CommandResult result;
     const auto report = ReadText(text, texts);
     if (report.LinesTaken == 0) {
@@ -56,6 +58,17 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         result.warning = path + " holds no metadata";
     } else if (report.UnknownLines > 0) {
         result.warning = path + ": " + describeUnknownContent(report);
+    }
+    return result;
+}
+
+CommandResult Project::OpenCopy(const std::string &copyPath, const std::string &projectName, bool hasProjectFile,
+                                TreeTexts texts)
+{
+    auto result = Open(copyPath, texts);
+    if (result) {
+        m_projectName = projectName;
+        m_hasProjectFile = hasProjectFile;
     }
     return result;
 }
@@ -69,6 +82,14 @@ CommandResult Project::Save()
 CommandResult Project::SaveAs(const std::string &path)
 {
     m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
+    auto result = SaveCopy(path);
+    if (result)
+        m_hasProjectFile = true;
+    return result;
+}
+
+CommandResult Project::SaveCopy(const std::string &path)
+{
     return writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
 }
 

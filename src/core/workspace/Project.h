@@ -56,8 +56,18 @@ public:
     // so that saving it never replaces the file that was not read. A file in
     // which no line belongs to any element opens empty, with a warning.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    // Reads a copy kept against a crash as an unsaved project under the name
+    // of the project it was taken from; Save asks for a name if that project
+    // had no file of its own.
+    CommandResult OpenCopy(const std::string &copyPath, const std::string &projectName, bool hasProjectFile,
+                           TreeTexts texts = TreeTexts::Designed);
+    // A project without a text file of its own (a new one) has no name to
+    // save under: Save must ask for one instead of picking it.
+    bool needsProjectFileName() const { return !m_hasProjectFile; }
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
+    // Writes the project to `path` as Save would, keeping its name.
+    CommandResult SaveCopy(const std::string &path);
     CommandResult BuildMetadataFile(const std::string &path);
     // Writes the section of a top-level node beside the project, or to `path`.
     CommandResult BuildSection(SectionNode &node);
@@ -85,6 +95,7 @@ private:
     std::unique_ptr<TMetaDGroup> m_sections;
     SectionTree m_tree;
     std::string m_projectName;
+    bool m_hasProjectFile = false;
 };
 
 } // namespace tarnwick

@@ -44,9 +44,9 @@ QString UserPrompts::openFileName(QWidget *parent, const QString &caption, const
 }
 
 QString UserPrompts::saveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                                  const QString &defaultSuffix)
+                                  const QString &defaultSuffix, const QString &folder)
 {
-    QFileDialog dialog(parent, caption, QString(), filter);
+    QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

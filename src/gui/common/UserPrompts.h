@@ -24,10 +24,11 @@ public:
                                                  QMessageBox::StandardButtons buttons);
     // Runs a dialog modally and returns its result code.
     virtual int execDialog(QDialog &dialog);
-    // File dialogs; an empty name means cancelled.
+    // File dialogs; an empty name means cancelled. A save dialog starts in
+    // `folder` when one is given.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &filter);
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &filter,
-                                 const QString &defaultSuffix);
+                                 const QString &defaultSuffix, const QString &folder = QString());
     // Opens a document with the desktop's default application; false when
     // none could be started.
     virtual bool openDocument(const QString &path);

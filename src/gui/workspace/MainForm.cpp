@@ -14,12 +14,16 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -27,6 +31,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -45,6 +50,11 @@ constexpr qreal designedCharWidth = 5.0;
 const QString settingsOrganization = QStringLiteral("Tarnwick");
 const QString settingsApplication = QStringLiteral("Tarnwick95");
 const QString windowStateKey = QStringLiteral("MainWindow/state");
+const QString windowGeometryKey = QStringLiteral("MainWindow/geometry");
+const QString lastFolderKey = QStringLiteral("MainWindow/lastFolder");
+
+// Unsaved work is copied for recovery this often, and on Apply no more often.
+constexpr std::chrono::minutes recoveryInterval{2};
 
 // The open dialog's filter: the descriptions as designed; "All" files match
 // any name, since names without an extension exist on this platform.
@@ -59,6 +69,24 @@ std::string fileSystemName(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
+// The folder of the file last chosen in a dialog, if it is still there.
+QString startFolder()
+{
+    const auto last = QSettings(settingsOrganization, settingsApplication).value(lastFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::currentPath();
+}
+
+// The local files among what is dragged onto the window.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const auto &url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -68,7 +96,7 @@ TMainForm::TMainForm(QWidget *parent)
 
 TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     : QMainWindow(parent)
-    , m_folder(fileSystemName(QDir::currentPath()))
+    , m_folder(fileSystemName(startFolder()))
     , m_project(m_folder, rows)
     , m_fontScale(qMax(1.0, fontMetrics().averageCharWidth() / designedCharWidth))
 {
@@ -76,6 +104,7 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     setWindowTitle(QStringLiteral("Tarnwick95"));
     const auto runCommand = [this](Command command) { run(command); };
     createMainMenu(*this, runCommand);
+    createRecentFilesMenu();
     BuildAll1 = menuItem("BuildAll1");
     BuildSection1 = menuItem("BuildSection1");
     Pro1 = menuItem("Pro1");
@@ -99,7 +128,14 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     projectReplaced();
     m_fileViewStale = false;
     setSheetOpener(&m_sheetOpener);
-    restoreState(QSettings(settingsOrganization, settingsApplication).value(windowStateKey).toByteArray());
+    restoreWindowSettings();
+    setAcceptDrops(true);
+    m_recoveryTimer = new QTimer(this);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] {
+        if (m_modified)
+            writeRecoveryCopy();
+    });
+    setRecoveryInterval(recoveryInterval);
 }
 
 TMainForm::~TMainForm()
@@ -116,6 +152,47 @@ TMainForm::~TMainForm()
 QAction *TMainForm::menuItem(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name));
+}
+
+void TMainForm::createRecentFilesMenu()
+{
+    auto *fileMenu = findChild<QMenu *>(QStringLiteral("File1"));
+    m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
+    m_recentMenu->setObjectName(QStringLiteral("RecentFiles1"));
+    // After Save As, before the print commands' separator.
+    const auto items = fileMenu->actions();
+    const auto saveAs = items.indexOf(menuItem("SaveAs1"));
+    fileMenu->insertMenu(items.value(saveAs + 1), m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TMainForm::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+}
+
+void TMainForm::fillRecentFilesMenu()
+{
+    m_recentMenu->clear();
+    const auto files = m_recentFiles.files();
+    for (int i = 0; i < files.size(); ++i) {
+        const auto &path = files[i];
+        // An ampersand in a name is shown, not taken for the item's shortcut key.
+        const auto shownPath = QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"));
+        auto *action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownPath));
+        connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::restoreWindowSettings()
+{
+    const QSettings settings(settingsOrganization, settingsApplication);
+    restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+    restoreState(settings.value(windowStateKey).toByteArray());
+}
+
+void TMainForm::storeWindowSettings()
+{
+    QSettings settings(settingsOrganization, settingsApplication);
+    settings.setValue(windowGeometryKey, saveGeometry());
+    settings.setValue(windowStateKey, saveState());
 }
 
 void TMainForm::createStatusLine()
@@ -258,6 +335,8 @@ void TMainForm::sectionApplied(SectionNode &node)
     WaitCursor wait;
     m_treeModel->changeNodes([&] { refreshAfterEdit(node); });
     projectChanged();
+    if (!m_sinceRecoveryCopy.isValid() || m_sinceRecoveryCopy.elapsed() >= m_recoveryTimer->interval())
+        writeRecoveryCopy();
 }
 
 // ---- file commands
@@ -271,7 +350,11 @@ bool TMainForm::confirmDiscard()
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
-    return answer == QMessageBox::No || SpBSaveClick();
+    if (answer == QMessageBox::Yes)
+        return SpBSaveClick();
+    // The user gave the work up: no later run may offer it back.
+    discardRecoveryCopy();
+    return true;
 }
 
 void TMainForm::FileNew()
@@ -287,31 +370,51 @@ void TMainForm::SpBOpenClick()
     if (SheetOpen() || !confirmDiscard())
         return;
     const auto path = chosenFile(userPrompts().openFileName(this, QString(), openFilter));
-    if (path.empty())
+    if (!path.empty())
+        openProjectFile(path);
+}
+
+void TMainForm::openFile(const QString &path)
+{
+    if (SheetOpen() || !confirmDiscard())
         return;
+    openProjectFile(fileSystemName(path));
+}
+
+void TMainForm::openProjectFile(const std::string &path)
+{
     CommandResult result;
     {
         WaitCursor wait;
         m_treeModel->replaceTree([&] { result = m_project.Open(path, TreeTexts::Copy); });
     }
     projectReplaced();
+    if (result)
+        m_recentFiles.add(QFile::decodeName(path.c_str()));
     report(result);
 }
 
 bool TMainForm::SpBSaveClick()
 {
+    if (m_project.needsProjectFileName())
+        return SpdBSaveAsClick();
     return saved(m_project.Save());
 }
 
-void TMainForm::SpdBSaveAsClick()
+bool TMainForm::SpdBSaveAsClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(
-        this, QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"), QStringLiteral("vnp")));
+    // The dialog proposes the project's name in its folder ("New Project.vnp" for a new one).
+    const auto proposed = QFile::decodeName(m_project.ProjectName().c_str()) + QStringLiteral(".vnp");
+    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Save Project File..."),
+                                                            QStringLiteral("Tarnwick95 Files (*.vnp)"),
+                                                            QStringLiteral("vnp"), proposed));
     if (path.empty())
-        return;
+        return false;
     const auto result = m_project.SaveAs(path);
     updateProjectTab();
-    saved(result);
+    if (result)
+        m_recentFiles.add(QFile::decodeName(path.c_str()));
+    return saved(result);
 }
 
 void TMainForm::SpbRunClick()
@@ -349,16 +452,70 @@ void TMainForm::report(const CommandResult &result)
 bool TMainForm::saved(const CommandResult &result)
 {
     report(result);
-    if (result)
+    if (result) {
         m_modified = false;
+        discardRecoveryCopy();
+    }
     return result.ok;
+}
+
+void TMainForm::setRecoveryInterval(std::chrono::milliseconds interval)
+{
+    m_recoveryTimer->start(interval);
+}
+
+void TMainForm::writeRecoveryCopy()
+{
+    const auto result = m_recovery.write(m_project);
+    m_sinceRecoveryCopy.start();
+    // A copy that cannot be written must not interrupt the work with a box every few minutes.
+    if (!result)
+        statusBar()->showMessage(fromMetaText(result.message) + QStringLiteral(": ") +
+                                 QFile::decodeName(result.reason.c_str()));
+}
+
+void TMainForm::discardRecoveryCopy()
+{
+    m_recovery.remove();
+    m_sinceRecoveryCopy.invalidate();
+}
+
+bool TMainForm::offerRecovery()
+{
+    const auto copy = m_recovery.find();
+    if (!copy)
+        return false;
+    const auto question =
+        QStringLiteral("Tarnwick95 ended without saving the changes to %1. A copy from %2 was kept. Restore it?")
+            .arg(QFile::decodeName(copy->projectName.c_str()),
+                 QLocale().toString(copy->written, QLocale::ShortFormat));
+    if (userPrompts().question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        discardRecoveryCopy();
+        return false;
+    }
+    CommandResult result;
+    {
+        WaitCursor wait;
+        m_treeModel->replaceTree([&] {
+            result = m_project.OpenCopy(fileSystemName(copy->copyPath), copy->projectName, copy->hasProjectFile,
+                                        TreeTexts::Copy);
+        });
+    }
+    projectReplaced();
+    report(result);
+    if (!result)
+        return false;
+    projectChanged();
+    return true;
 }
 
 std::string TMainForm::chosenFile(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    m_folder = fileSystemName(QFileInfo(path).absolutePath());
+    const auto folder = QFileInfo(path).absolutePath();
+    QSettings(settingsOrganization, settingsApplication).setValue(lastFolderKey, folder);
+    m_folder = fileSystemName(folder);
     return fileSystemName(path);
 }
 
@@ -540,8 +697,25 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QSettings(settingsOrganization, settingsApplication).setValue(windowStateKey, saveState());
+    storeWindowSettings();
+    discardRecoveryCopy();
     QMainWindow::closeEvent(event);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    const auto files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns; the question comes after.
+    QTimer::singleShot(0, this, [this, path = files.constFirst()] { openFile(path); });
 }
 
 // ---- problems

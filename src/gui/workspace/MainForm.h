@@ -1,14 +1,18 @@
 #pragma once
 
 #include "MainFormDesign.h"
+#include "RecentFiles.h"
+#include "RecoveryFile.h"
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
 #include "workspace/Project.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QElapsedTimer>
 #include <QPointer>
 
+#include <chrono>
 #include <map>
 
 class QLabel;
@@ -19,6 +23,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 
 namespace tarnwick {
 
@@ -80,10 +85,22 @@ public:
 
     void run(Command command);
 
+    // Opens a file named on the command line, dropped on the window or
+    // chosen from the recent files, after the unsaved-changes question.
+    void openFile(const QString &path);
+    // Offers the copy that a run which ended without cleaning up left
+    // behind; true when the user took it.
+    bool offerRecovery();
+    RecoveryFile &recoveryFile() { return m_recovery; }
+    // How often unsaved work is copied for recovery.
+    void setRecoveryInterval(std::chrono::milliseconds interval);
+    QMenu *recentFilesMenu() const { return m_recentMenu; }
+
     void FileNew();
     void SpBOpenClick();
+    // A project without a file of its own asks for a name as Save As does.
     bool SpBSaveClick();
-    void SpdBSaveAsClick();
+    bool SpdBSaveAsClick();
     void SpbRunClick();
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
@@ -112,12 +129,21 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createStatusLine();
     void createPanes();
     void createStandardPane();
     void createProblemsPanel();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void restoreWindowSettings();
+    void storeWindowSettings();
+    void openProjectFile(const std::string &path);
+    void writeRecoveryCopy();
+    void discardRecoveryCopy();
     // The check follows every change of the elements.
     void refreshProblems();
     // Selects the problem's node, showing its branch, and opens its sheet.
@@ -165,8 +191,9 @@ private:
     // What the viewer shows, or else what Build metadata file would write.
     QString printedMetadataText();
 
-    // The folder that a new project is created in: the process's current
-    // folder at start, then the folder of the file last chosen in a dialog.
+    // The folder that a new project is created in: the folder of the file
+    // last chosen in a dialog, in this run or the last one, or else the
+    // process's current folder.
     std::string m_folder;
     Project m_project;
     qreal m_fontScale;
@@ -208,6 +235,13 @@ private:
     QPointer<QMdiSubWindow> m_fileViewWindow;
     bool m_fileViewStale = false;
     bool m_modified = false;
+
+    RecentFiles m_recentFiles;
+    QMenu *m_recentMenu = nullptr;
+    RecoveryFile m_recovery;
+    QTimer *m_recoveryTimer = nullptr;
+    // Since the last copy for recovery; an Apply copies at most this often.
+    QElapsedTimer m_sinceRecoveryCopy;
 };
 
 } // namespace tarnwick

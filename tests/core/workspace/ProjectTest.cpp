@@ -67,6 +67,42 @@ TEST(Project, SaveAsRenamesAndSaveReadsBack)
     EXPECT_NE(saved.find("\tTitle: Roads\r\n"), std::string::npos);
 }
 
+// Only a project read from or saved to a text file of its own knows where Save writes.
+TEST(Project, OnlyAProjectWithAFileOfItsOwnIsSavedWithoutAName)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder());
+    EXPECT_TRUE(project.needsProjectFileName());
+    ASSERT_TRUE(project.Open(folder.write("survey.met", "Identification_Information:\r\n")));
+    EXPECT_FALSE(project.needsProjectFileName());
+    project.New(folder.folder());
+    EXPECT_TRUE(project.needsProjectFileName());
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    EXPECT_FALSE(project.needsProjectFileName());
+    project.Open(folder.path("missing.vnp"));
+    EXPECT_TRUE(project.needsProjectFileName());
+}
+
+TEST(Project, ACopyIsWrittenWithoutRenamingAndOpensUnderItsProjectsName)
+{
+    TemporaryFolder folder;
+    Project project;
+    completeMandatorySections(project);
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    ASSERT_TRUE(project.SaveCopy(folder.path("copy.vnp")));
+    EXPECT_EQ(project.ProjectName(), folder.path("roads"));
+    EXPECT_EQ(folder.read("copy.vnp"), folder.read("roads.vnp"));
+
+    for (const bool hasProjectFile : {true, false}) {
+        Project restored;
+        ASSERT_TRUE(restored.OpenCopy(folder.path("copy.vnp"), folder.path("roads"), hasProjectFile));
+        EXPECT_EQ(restored.ProjectName(), folder.path("roads"));
+        EXPECT_EQ(restored.needsProjectFileName(), !hasProjectFile);
+        ASSERT_TRUE(restored.SaveCopy(folder.path("again.vnp")));
+        EXPECT_EQ(folder.read("again.vnp"), folder.read("copy.vnp"));
+    }
+}
+
 TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
 {
     Project project;

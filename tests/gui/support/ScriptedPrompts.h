@@ -31,6 +31,8 @@ public:
     // "error: text", "information: text", "question: text", "open: caption | filter",
     // "save: caption | filter | suffix", "document: path", in the order shown.
     QStringList shown;
+    // The folders that the save dialogs started in.
+    QStringList saveFolders;
 
     // A message shown under the hourglass is marked: the normal cursor must be back first.
     void error(QWidget *, const QString &text) override { shown << underCursor() + QStringLiteral("error: ") + text; }
@@ -72,8 +74,9 @@ public:
     }
 
     QString saveFileName(QWidget *, const QString &caption, const QString &filter,
-                         const QString &defaultSuffix) override
+                         const QString &defaultSuffix, const QString &folder) override
     {
+        saveFolders << folder;
         shown << QStringLiteral("save: ") + caption + QStringLiteral(" | ") + filter + QStringLiteral(" | ") +
                      defaultSuffix;
         return nextFileName();

@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 #include "workspace/MainForm.h"
 #include "workspace/NodeImages.h"
+#include "workspace/RecoveryFile.h"
 #include "workspace/SectionNodeDelegate.h"
 #include "workspace/SectionTreeModel.h"
 #include "workspace/SectionTreeView.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,13 +25,16 @@
 namespace tarnwick::testing {
 
 // A shown main window over the small test tree, in a folder of its own that
-// is also the process's current folder, with scripted prompts.
+// is also the process's current folder, with scripted prompts, starting as
+// on a first run: no settings and no copy for recovery from earlier tests.
 class MainFormFixture : public ::testing::Test {
 protected:
     MainFormFixture()
         : m_previousFolder(QDir::currentPath())
     {
         QDir::setCurrent(QString::fromStdString(folder.folder()));
+        QSettings().clear();
+        RecoveryFile().remove();
         showWindow(guiTestTreeRows());
     }
 
@@ -117,6 +123,15 @@ protected:
     }
 
     QAction *menuItem(const char *name) { return window->findChild<QAction *>(QLatin1String(name)); }
+    QString projectTab() { return window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabText(0); }
+    QString path(const std::string &name) { return QString::fromStdString(folder.path(name)); }
+
+    // Opens a complete small record through File > Open.
+    void openSurvey()
+    {
+        prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.met", surveyProjectText())));
+        menuItem("Open1")->trigger();
+    }
     QToolButton *toolButton(const char *name) { return window->findChild<QToolButton *>(QLatin1String(name)); }
 
     QString shownText(SectionNode &shown) { return indexOf(shown).data().toString(); }

@@ -34,7 +34,8 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
     EXPECT_EQ(window->windowTitle(), "Tarnwick95");
     const std::vector<std::pair<QString, QStringList>> menus{
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P",
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Recent &Files", "-",
+          "&Print...\tCtrl+P",
           "Print &FGDC Standard", "-", "E&xit"}},
         {"&Edit", {"&Copy\tCtrl+C", "Select A&ll\tCtrl+A", "-", "&Find\tCtrl+F", "Find &Next\tF3"}},
         {"&Project", {"Build &metadata file", "Build &Section"}},
