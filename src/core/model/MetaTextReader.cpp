@@ -1,5 +1,6 @@
 #include "MetaTextReader.h"
 
+#include "ElementPath.h"
 #include "MetaItem.h"
 #include "MetaSection.h"
 #include "Text.h"
@@ -45,27 +46,6 @@ TMetaItem *filledItemTagged(TMetaSection &section, std::string_view key)
         }
     }
     return nullptr;
-}
-
-// Child indexes from `ancestor` down to `element`.
-std::vector<int> pathBelow(const TMetaDObject &ancestor, const TMetaDObject &element)
-{
-    std::vector<int> path;
-    for (const TMetaDObject *current = &element; current && current != &ancestor; current = current->Parent())
-        path.insert(path.begin(), current->Index());
-    return path;
-}
-
-TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
-{
-    TMetaDObject *element = &start;
-    for (int index : path) {
-        auto *section = dynamic_cast<TMetaSection *>(element);
-        element = section ? section->Children.Items(index) : nullptr;
-        if (!element)
-            return nullptr;
-    }
-    return element;
 }
 
 class MetaTextReader {
@@ -226,9 +206,9 @@ bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::str
         auto *filled = list ? filledItemTagged(*record, key) : nullptr;
         if (!filled)
             continue;
-        const auto path = pathBelow(*record, *filled);
+        const auto path = pathBelow(*record, filled);
         auto *added = dynamic_cast<TMetaSection *>(list->AddRecord(record->ClassType()));
-        auto *item = added ? dynamic_cast<TMetaItem *>(follow(*added, path)) : nullptr;
+        auto *item = added && path ? dynamic_cast<TMetaItem *>(follow(*added, *path)) : nullptr;
         if (!item)
             return false;
         item->AppendValue(LineValue(line));

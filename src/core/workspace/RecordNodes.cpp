@@ -1,46 +1,15 @@
 #include "RecordNodes.h"
 
 #include "SectionTree.h"
+#include "model/ElementPath.h"
 #include "model/MetaSection.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace tarnwick {
 
 namespace {
-
-// Model nodes show the first records of their lists, which a search from
-// the end of a long list would reach last.
-int indexOf(const TMetaDObject &element)
-{
-    const auto *list = element.Collection();
-    return list && list->Items(0) == &element ? 0 : element.Index();
-}
-
-// Child indexes leading from `ancestor` down to `element`, if it lies below.
-std::optional<std::vector<int>> pathBelow(const TMetaDObject &ancestor, const TMetaDObject *element)
-{
-    std::vector<int> path;
-    for (; element && element != &ancestor; element = element->Parent())
-        path.insert(path.begin(), indexOf(*element));
-    if (!element)
-        return std::nullopt;
-    return path;
-}
-
-TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
-{
-    TMetaDObject *element = &start;
-    for (int index : path) {
-        auto *section = dynamic_cast<TMetaSection *>(element);
-        element = section ? section->Children.Items(index) : nullptr;
-        if (!element)
-            return nullptr;
-    }
-    return element;
-}
 
 void copySubNodes(const SectionNode &model, const TMetaDObject &modelRecord, SectionNode &copy,
                   TMetaDObject &record, int modelCount)

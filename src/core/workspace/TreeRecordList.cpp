@@ -30,15 +30,7 @@ TMetaDObject *TreeRecordList::AddRecord(TMetaClass)
 
 bool TreeRecordList::UpdateFillState()
 {
-    bool anyComplete = false;
-    bool anyPartial = false;
-    for (const auto &record : Children) {
-        record->UpdateFillState();
-        anyComplete = anyComplete || record->FillState == fsComplete;
-        anyPartial = anyPartial || record->FillState == fsPartial;
-    }
-    FillState = anyComplete ? fsComplete : anyPartial ? fsPartial : fsEmpty;
-    return anyComplete && Active;
+    return updateFromAnyChild() && Active;
 }
 
 } // namespace tarnwick

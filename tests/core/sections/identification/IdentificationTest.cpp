@@ -121,6 +121,31 @@ TEST(Identification, TreeShowsTheThirteenSheetsAndTheCrossReferencesInFileOrder)
     EXPECT_EQ(citation->StandardNumber, " 1.14 ");
 }
 
+TEST(Identification, CrossReferencesAreAddedAndRemovedLikeOtherRecords)
+{
+    Project project;
+    auto &list = *project.Tree().findPath({"Identification", "Cross Reference"});
+    ASSERT_EQ(popupFor(list), NodePopup::Add);
+    addRecord(list);
+    ASSERT_EQ(list.count(), 2);
+    auto &added = *list.child(1);
+    EXPECT_EQ(added.Text, "Cross Reference 2");
+    EXPECT_EQ(popupFor(added), NodePopup::Remove);
+    ASSERT_EQ(added.count(), 1);
+    auto *citation = dynamic_cast<TMetaDlgSection *>(added.child(0)->Data);
+    ASSERT_NE(citation, nullptr);
+    EXPECT_EQ(citation->Parent(), added.Data) << "the added node edits the added record's citation";
+
+    static_cast<TMetaItem *>(citation->FindByName("EdtTitle"))->Value = "Rivers";
+    StringTextWriter saved;
+    project.writeProject(saved);
+    EXPECT_NE(saved.text().find("\tCross_Reference:\r\n\t\tCitation_Information:\r\n\t\t\tTitle: Rivers\r\n"),
+              std::string::npos);
+    removeRecord(added);
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(static_cast<TMetaSection *>(list.Data)->Children.Count(), 1);
+}
+
 TEST(Identification, EveryCrossReferenceReadIsARecordOfItsOwn)
 {
     Project project;
