@@ -52,6 +52,7 @@ const QString settingsApplication = QStringLiteral("Tarnwick95");
 const QString windowStateKey = QStringLiteral("MainWindow/state");
 const QString windowGeometryKey = QStringLiteral("MainWindow/geometry");
 const QString lastFolderKey = QStringLiteral("MainWindow/lastFolder");
+const QString leftPaneWidthKey = QStringLiteral("MainWindow/leftPaneWidth");
 
 // Unsaved work is copied for recovery this often, and on Apply no more often.
 constexpr std::chrono::minutes recoveryInterval{2};
@@ -123,6 +124,8 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     m_popups = createTreePopups(*this, runCommand);
     resize(designedSize * m_fontScale);
     SpBTileClick();
+    if (const int width = QSettings().value(leftPaneWidthKey).toInt(); width > 0)
+        Splitter->setSizes({width, qMax(splitLimit, Splitter->width() - width - Splitter->handleWidth())});
     if (auto *shownOn = screen())
         move(shownOn->availableGeometry().center() - rect().center());
     projectReplaced();
@@ -248,6 +251,8 @@ void TMainForm::createPanes()
     Splitter->addWidget(leftPane);
     Splitter->addWidget(m_childArea);
     Splitter->setStretchFactor(1, 1);
+    connect(Splitter, &QSplitter::splitterMoved, this,
+            [this] { QSettings().setValue(leftPaneWidthKey, Splitter->sizes().constFirst()); });
     setCentralWidget(Splitter);
 }
 

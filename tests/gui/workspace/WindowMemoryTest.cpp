@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSplitter>
 #include <QUrl>
 
 #include <filesystem>
@@ -85,16 +86,21 @@ TEST_F(WindowMemory, ADroppedFileOpensAfterTheUnsavedChangesQuestion)
     EXPECT_EQ(recentFiles().value(0), QStringLiteral("&1 ") + record);
 }
 
-TEST_F(WindowMemory, GeometryAndTheLastFolderAreKeptBetweenRuns)
+TEST_F(WindowMemory, GeometryThePanesAndTheLastFolderAreKeptBetweenRuns)
 {
     std::filesystem::create_directory(folder.path("maps"));
     open(writeRecord("maps/roads.met"));
     window->resize(700, 520);
+    auto *splitter = window->findChild<QSplitter *>(QStringLiteral("Splitter"));
+    splitter->setSizes({250, 400});
+    // As the user's drag of the handle reports it.
+    emit splitter->splitterMoved(250, 1);
     ASSERT_TRUE(window->close());
 
     QDir::setCurrent(QDir::tempPath());
     showWindow(guiTestTreeRows());
     EXPECT_EQ(window->size(), QSize(700, 520));
+    EXPECT_EQ(window->findChild<QSplitter *>(QStringLiteral("Splitter"))->sizes().value(0), 250);
     prompts.fileNames = {QString()};
     menuItem("Save1")->trigger();
     EXPECT_EQ(prompts.saveFolders.last(), path("maps/New Project.vnp"));
