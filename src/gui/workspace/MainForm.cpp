@@ -383,7 +383,8 @@ void TMainForm::openFile(const QString &path)
 {
     if (SheetOpen() || !confirmDiscard())
         return;
-    openProjectFile(fileSystemName(path));
+    // A name given on the command line is relative to the folder the program started in.
+    openProjectFile(fileSystemName(QFileInfo(path).absoluteFilePath()));
 }
 
 void TMainForm::openProjectFile(const std::string &path)

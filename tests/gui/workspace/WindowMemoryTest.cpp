@@ -86,6 +86,16 @@ TEST_F(WindowMemory, ADroppedFileOpensAfterTheUnsavedChangesQuestion)
     EXPECT_EQ(recentFiles().value(0), QStringLiteral("&1 ") + record);
 }
 
+// As `tarnwick95 FILE` gives it, relative to the folder the program started in.
+TEST_F(WindowMemory, AFileNamedRelativelyOpensUnderItsFullName)
+{
+    writeRecord("named.met");
+    window->openFile(QStringLiteral("named.met"));
+    EXPECT_EQ(projectTab(), "named");
+    EXPECT_EQ(window->project().ProjectName(), folder.path("named"));
+    EXPECT_EQ(recentFiles().value(0), QStringLiteral("&1 ") + path("named.met"));
+}
+
 TEST_F(WindowMemory, GeometryThePanesAndTheLastFolderAreKeptBetweenRuns)
 {
     std::filesystem::create_directory(folder.path("maps"));
