@@ -29,13 +29,16 @@
 namespace tarnwick::bench {
 namespace {
 
-constexpr const char *operations[] = {"scan", "open", "save", "build"};
+// The text commands, and export and import of the same project as a record
+// of the XML encoding, each group in a process of its own so that the peak
+// memory of one is not counted against the other.
+const std::vector<std::vector<const char *>> operationGroups{{"scan", "open", "save", "build"}, {"export", "import"}};
 
 struct Measurement {
     long lines = 0;
     double megabytes = 0;
     std::map<std::string, double> seconds;
-    double peakMegabytes = 0;
+    std::map<std::string, double> peakMegabytes;
 };
 
 // CPU seconds of this process: on a machine shared with other work, wall
@@ -68,10 +71,9 @@ void fail(const CommandResult &result)
     }
 }
 
-// Runs in a child process of its own, so that its peak memory is its own.
-void measureFile(const std::string &path, long lines, const std::string &scratch, int out)
+void measureText(const std::string &path, long lines, const std::string &scratch,
+                 std::map<std::string, double> &seconds)
 {
-    std::map<std::string, double> seconds;
     seconds["scan"] = bestSeconds(lines, [&] {
         const auto text = readTextFile(path);
         volatile auto count = std::count(text.begin(), text.end(), '\n');
@@ -85,32 +87,43 @@ void measureFile(const std::string &path, long lines, const std::string &scratch
     fail(project.Open(path));
     seconds["save"] = bestSeconds(lines, [&] { fail(project.SaveAs(scratch + "/saved.vnp")); });
     seconds["build"] = bestSeconds(lines, [&] { fail(project.BuildMetadataFile(scratch + "/built.met")); });
+}
+
+void measureXml(const std::string &path, long lines, const std::string &scratch, std::map<std::string, double> &seconds)
+{
+    Project project;
+    fail(project.Open(path));
+    seconds["export"] = bestSeconds(lines, [&] { fail(project.ExportXml(scratch + "/exported.xml")); });
+    seconds["import"] = bestSeconds(lines, [&] {
+        Project imported;
+        fail(imported.ImportXml(scratch + "/exported.xml"));
+    });
+}
+
+// Runs in a child process of its own, so that its peak memory is its own.
+void measureFile(const std::string &path, long lines, const std::string &scratch, std::size_t group, int out)
+{
+    std::map<std::string, double> seconds;
+    if (group == 0)
+        measureText(path, lines, scratch, seconds);
+    else
+        measureXml(path, lines, scratch, seconds);
     std::string report;
-    for (const auto *operation : operations)
+    for (const auto *operation : operationGroups[group])
         report += std::to_string(seconds[operation]) + " ";
     if (::write(out, report.data(), report.size()) < 0)
         std::exit(1);
 }
 
-Measurement measure(long lines, const std::string &folder)
+void measureGroup(const std::string &path, const std::string &folder, std::size_t group, Measurement &measurement)
 {
-    const auto path = folder + "/project-" + std::to_string(lines) + ".vnp";
-    Measurement measurement;
-    {
-        // Freed before the child is forked, whose peak memory would count it.
-        auto text = generateProject(shapeForLines(lines));
-        std::ofstream(path, std::ios::binary) << text;
-        measurement.lines = std::count(text.begin(), text.end(), '\n');
-        measurement.megabytes = static_cast<double>(text.size()) / (1 << 20);
-    }
-
     int channel[2];
     if (::pipe(channel) != 0)
         std::exit(1);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        measureFile(path, measurement.lines, folder, channel[1]);
+        measureFile(path, measurement.lines, folder, group, channel[1]);
         ::_exit(0);
     }
     ::close(channel[1]);
@@ -127,9 +140,26 @@ Measurement measure(long lines, const std::string &folder)
         std::exit(1);
     }
     std::istringstream values(report);
-    for (const auto *operation : operations)
+    for (const auto *operation : operationGroups[group]) {
         values >> measurement.seconds[operation];
-    measurement.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+        measurement.peakMegabytes[operation] = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+}
+
+Measurement measure(long lines, const std::string &folder)
+{
+    const auto path = folder + "/project-" + std::to_string(lines) + ".vnp";
+    Measurement measurement;
+    {
+        // Freed before the child is forked, whose peak memory would count it.
+        auto text = generateProject(shapeForLines(lines));
+        std::ofstream(path, std::ios::binary) << text;
+        measurement.lines = std::count(text.begin(), text.end(), '\n');
+        measurement.megabytes = static_cast<double>(text.size()) / (1 << 20);
+    }
+
+    for (std::size_t group = 0; group < operationGroups.size(); ++group)
+        measureGroup(path, folder, group, measurement);
     return measurement;
 }
 
@@ -138,11 +168,13 @@ void printTable(const std::vector<Measurement> &measurements)
     std::printf("%10s %8s %-6s %10s %14s %10s %8s %14s\n", "lines", "MB", "op", "CPU s", "lines/s", "MB/s",
                 "x scan", "peak MB/MB");
     for (const auto &m : measurements) {
-        for (const auto *operation : operations) {
-            const double seconds = m.seconds.at(operation);
-            std::printf("%10ld %8.1f %-6s %10.4f %14.0f %10.1f %8.1f %14.1f\n", m.lines, m.megabytes, operation,
-                        seconds, static_cast<double>(m.lines) / seconds, m.megabytes / seconds,
-                        seconds / m.seconds.at("scan"), m.peakMegabytes / m.megabytes);
+        for (const auto &group : operationGroups) {
+            for (const auto *operation : group) {
+                const double seconds = m.seconds.at(operation);
+                std::printf("%10ld %8.1f %-6s %10.4f %14.0f %10.1f %8.1f %14.1f\n", m.lines, m.megabytes, operation,
+                            seconds, static_cast<double>(m.lines) / seconds, m.megabytes / seconds,
+                            seconds / m.seconds.at("scan"), m.peakMegabytes.at(operation) / m.megabytes);
+            }
         }
     }
 }
@@ -185,7 +217,7 @@ bool checkTargets(const std::vector<Measurement> &measurements)
                       growth);
         allMet &= check(growth <= 1.3, text);
     }
-    const double memory = large->peakMegabytes / large->megabytes;
+    const double memory = large->peakMegabytes.at("open") / large->megabytes;
     std::snprintf(text, sizeof text, "peak memory within 15x the file size (%.1fx)", memory);
     allMet &= check(memory <= 15, text);
     return allMet;

@@ -17,6 +17,8 @@ namespace {
 constexpr const char *usage =
     "usage: tarnwick-cli build FILE -o OUT.met\n"
     "       tarnwick-cli save FILE -o OUT.vnp\n"
+    "       tarnwick-cli export FILE -o OUT.xml\n"
+    "       tarnwick-cli import FILE.xml -o OUT.vnp\n"
     "       tarnwick-cli section FILE NAME [-o OUT]\n"
     "       tarnwick-cli status FILE\n"
     "       tarnwick-cli check [--format text|json] FILE...\n"
@@ -99,8 +101,16 @@ private:
         return report(project.Open(path), m_err) == CliSuccess;
     }
 
-    int build(const Invocation &invocation);
-    int save(const Invocation &invocation);
+    // Reads FILE with `read` and writes it with `write` to OUT; FILE may be
+    // a text file or an XML record wherever `read` is Open.
+    using Reader = CommandResult (Project::*)(const std::string &, TreeTexts);
+    using Writer = CommandResult (Project::*)(const std::string &);
+    int convert(const Invocation &invocation, const std::string &command, Reader read, Writer write);
+
+    int build(const Invocation &invocation) { return convert(invocation, "build", &Project::Open, &Project::BuildMetadataFile); }
+    int save(const Invocation &invocation) { return convert(invocation, "save", &Project::Open, &Project::SaveAs); }
+    int exportXml(const Invocation &invocation) { return convert(invocation, "export", &Project::Open, &Project::ExportXml); }
+    int importXml(const Invocation &invocation) { return convert(invocation, "import", &Project::ImportXml, &Project::SaveAs); }
     int section(const Invocation &invocation);
     int status(const Invocation &invocation);
     int check(const Invocation &invocation);
@@ -127,8 +137,9 @@ int Cli::run(const std::vector<std::string> &arguments)
 
     using Command = int (Cli::*)(const Invocation &);
     static const std::map<std::string, Command> commands{
-        {"build", &Cli::build}, {"save", &Cli::save}, {"section", &Cli::section}, {"status", &Cli::status},
-        {"check", &Cli::check}};
+        {"build", &Cli::build},   {"save", &Cli::save},         {"section", &Cli::section},
+        {"status", &Cli::status}, {"check", &Cli::check},       {"export", &Cli::exportXml},
+        {"import", &Cli::importXml}};
     const auto command = commands.find(arguments.front());
     if (command == commands.end())
         return usageError("unknown command '" + arguments.front() + "'");
@@ -137,24 +148,14 @@ int Cli::run(const std::vector<std::string> &arguments)
     return (this->*command->second)(*invocation);
 }
 
-int Cli::build(const Invocation &invocation)
+int Cli::convert(const Invocation &invocation, const std::string &command, Reader read, Writer write)
 {
     if (invocation.operands.size() != 1 || !invocation.output)
-        return usageError("build needs FILE and -o OUT");
+        return usageError(command + " needs FILE and -o OUT");
     Project project;
-    if (!open(project, invocation.operands[0]))
+    if (report((project.*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
         return CliFileError;
-    return report(project.BuildMetadataFile(*invocation.output), m_err);
-}
-
-int Cli::save(const Invocation &invocation)
-{
-    if (invocation.operands.size() != 1 || !invocation.output)
-        return usageError("save needs FILE and -o OUT");
-    Project project;
-    if (!open(project, invocation.operands[0]))
-        return CliFileError;
-    return report(project.SaveAs(*invocation.output), m_err);
+    return report((project.*write)(*invocation.output), m_err);
 }
 
 int Cli::section(const Invocation &invocation)

@@ -103,6 +103,36 @@ TEST(CliBadInput, FailuresNameTheFileAndLeaveEveryFileAsItWas)
                               std::string("/dev/full")};
          },
          "Error writing project file"},
+        {"malformed XML record",
+         [](const TemporaryFolder &folder) {
+             const auto input = folder.write("in.xml", "<metadata>\n<idinfo>\n</metadata>\n");
+             return std::pair{"import " + input + " -o " + folder.path("out.vnp"), input + ": line 3: "};
+         },
+         "Error reading file"},
+        {"text file given to import",
+         [](const TemporaryFolder &folder) {
+             const auto input = folder.write("in.vnp", readableProject);
+             return std::pair{"import " + input + " -o " + folder.path("out.vnp"), input};
+         },
+         "Error reading file"},
+        {"XML of another kind",
+         [](const TemporaryFolder &folder) {
+             const auto input = folder.write("in.xml", "<rss><channel/></rss>");
+             return std::pair{"save " + input + " -o " + folder.path("out.vnp"), input + ": line 1: "};
+         },
+         "Error reading file"},
+        {"disk full while exporting",
+         [](const TemporaryFolder &folder) {
+             const auto output = folder.path("out.vnp");
+             return std::pair{"export " + folder.write("in.vnp", manyOriginators(2000)) + " -o " + output, output};
+         },
+         "Error writing XML file", withFileSizeLimit(8)},
+        {"full device while exporting",
+         [](const TemporaryFolder &folder) {
+             return std::pair{"export " + folder.write("in.vnp", readableProject) + " -o /dev/full",
+                              std::string("/dev/full")};
+         },
+         "Error writing XML file"},
     };
     for (const auto &failing : cases) {
         TemporaryFolder folder;

@@ -124,6 +124,9 @@ void MetaTextReader::readLine(std::string_view line)
         appendText(*leaf, text);
         return;
     }
+    // A line less indented than the open item is no more of its text.
+    closeDeeperElements(indentation);
+    leaf = openLeaf();
     const auto key = LineKey(line);
     if (key.empty()) {
         const auto value = LineValue(line);
@@ -136,7 +139,6 @@ void MetaTextReader::readLine(std::string_view line)
         return;
     }
     m_pendingBlankLines = 0;
-    closeDeeperElements(indentation);
     if (routeToOpenElement(line, indentation) || routeToLowerElements(line, indentation)
         || switchTopLevelSection(key) || startRecordForRepeatedValue(line, key, indentation))
         ++m_report.LinesTaken;
@@ -153,8 +155,10 @@ void MetaTextReader::closeDeeperElements(int indentation)
 {
     if (indentation <= m_stack.front().indentation)
         return;
-    while (m_stack.size() > 1 && m_stack.back().indentation > indentation)
+    while (m_stack.size() > 1 && m_stack.back().indentation > indentation) {
         m_stack.pop_back();
+        m_pendingBlankLines = 0;
+    }
 }
 
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)

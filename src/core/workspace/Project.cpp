@@ -5,12 +5,25 @@
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
 #include "model/TextFile.h"
+#include "xml/XmlExport.h"
+#include "xml/XmlImport.h"
+#include "xml/XmlImportReport.h"
 
 namespace tarnwick {
 
 namespace {
 constexpr std::string_view newProjectName = "New Project";
 constexpr std::string_view projectExtension = ".vnp";
+constexpr std::string_view readError = "Error reading file";
+
+// Hands the bytes of an XML document to a file that replaces its target
+// only once everything is written.
+class XmlFileWriter : public FileTextWriter {
+public:
+    using FileTextWriter::FileTextWriter;
+
+    void write(std::string_view bytes) { flushChunk(bytes); }
+};
 } // namespace
 
 Project::Project(const std::string &folder, const SectionTreeRows &rows)
@@ -46,8 +59,10 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         text = readTextFile(path);
     } catch (const MetaFileError &error) {
         New(folderOf(path), texts);
-        return CommandResult::failure("Error reading file", error.what());
+        return CommandResult::failure(readError, error.what());
     }
+    if (looksLikeXml(text))
+        return readXml(path, text, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = true;
     CommandResult result;
@@ -69,6 +84,50 @@ CommandResult Project::OpenCopy(const std::string &copyPath, const std::string &
     if (result) {
         m_projectName = projectName;
         m_hasProjectFile = hasProjectFile;
+    }
+    return result;
+}
+
+CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
+{
+    std::string text;
+    try {
+        text = readTextFile(path);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    if (!looksLikeXml(text))
+        return CommandResult::failure(readError, path + ": not an XML document");
+    return readXml(path, text, texts);
+}
+
+CommandResult Project::readXml(const std::string &path, std::string_view content, TreeTexts texts)
+{
+    XmlRecordText record;
+    try {
+        record = metadataTextFromXml(content, path, leafTagsOf(*m_sections));
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(readError, error.what());
+    }
+    m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
+    m_hasProjectFile = false;
+    const auto report = ReadText(record.Text, texts);
+    CommandResult result;
+    result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
+    return result;
+}
+
+CommandResult Project::ExportXml(const std::string &path)
+{
+    constexpr std::string_view errorMessage = "Error writing XML file";
+    CommandResult result;
+    try {
+        XmlFileWriter file(path);
+        const auto report = writeMetadataXml(*m_sections, [&](std::string_view bytes) { file.write(bytes); });
+        file.commit();
+        result.warning = describeXmlExport(report);
+    } catch (const MetaFileError &error) {
+        return CommandResult::failure(errorMessage, error.what());
     }
     return result;
 }

@@ -55,14 +55,22 @@ public:
     // that cannot be read leaves a new project under the new project's name,
     // so that saving it never replaces the file that was not read. A file in
     // which no line belongs to any element opens empty, with a warning.
+    // A record of the standard's XML encoding, recognised by its content,
+    // opens as ImportXml does.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     // Reads a copy kept against a crash as an unsaved project under the name
     // of the project it was taken from; Save asks for a name if that project
     // had no file of its own.
     CommandResult OpenCopy(const std::string &copyPath, const std::string &projectName, bool hasProjectFile,
                            TreeTexts texts = TreeTexts::Designed);
-    // A project without a text file of its own (a new one) has no name to
-    // save under: Save must ask for one instead of picking it.
+    // Reads a record of the standard's XML encoding into a new project. A
+    // file that is no such record leaves the project as it was.
+    CommandResult ImportXml(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    // Writes every value of the project as a record of the XML encoding.
+    CommandResult ExportXml(const std::string &path);
+    // A project without a text file of its own (a new one, or one read from
+    // an XML record) has no name to save under: Save must ask for one
+    // rather than pick it or write text over the record.
     bool needsProjectFileName() const { return !m_hasProjectFile; }
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
@@ -88,6 +96,7 @@ public:
 
 private:
     void rebuildTree(TreeTexts texts);
+    CommandResult readXml(const std::string &path, std::string_view content, TreeTexts texts);
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);
 

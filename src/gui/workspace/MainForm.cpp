@@ -63,7 +63,8 @@ const QString openFilter = QStringLiteral(
     "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
     "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
     "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
-    "Al Files                  (*)");
+    "CSDGM XML (*.xml);;Al Files                  (*)");
+const QString xmlFilter = QStringLiteral("CSDGM XML (*.xml)");
 
 std::string fileSystemName(const QString &path)
 {
@@ -277,6 +278,8 @@ void TMainForm::run(Command command)
     case Command::Open: SpBOpenClick(); break;
     case Command::Save: SpBSaveClick(); break;
     case Command::SaveAs: SpdBSaveAsClick(); break;
+    case Command::ImportXml: importXml(); break;
+    case Command::ExportXml: exportXml(); break;
     case Command::Exit: FileExit(); break;
     case Command::BuildMetadataFile: SpbRunClick(); break;
     case Command::BuildSelectedSection: BuildSection1Click(); break;
@@ -376,7 +379,7 @@ void TMainForm::SpBOpenClick()
         return;
     const auto path = chosenFile(userPrompts().openFileName(this, QString(), openFilter));
     if (!path.empty())
-        openProjectFile(path);
+        openProjectFile(path, &Project::Open);
 }
 
 void TMainForm::openFile(const QString &path)
@@ -384,24 +387,42 @@ void TMainForm::openFile(const QString &path)
     if (SheetOpen() || !confirmDiscard())
         return;
     // A name given on the command line is relative to the folder the program started in.
-    openProjectFile(fileSystemName(QFileInfo(path).absoluteFilePath()));
+    openProjectFile(fileSystemName(QFileInfo(path).absoluteFilePath()), &Project::Open);
 }
 
-void TMainForm::openProjectFile(const std::string &path)
+void TMainForm::importXml()
 {
+    if (SheetOpen() || !confirmDiscard())
+        return;
+    const auto path = chosenFile(userPrompts().openFileName(this, QStringLiteral("Import XML"), xmlFilter));
+    if (!path.empty())
+        openProjectFile(path, &Project::ImportXml);
+}
+
+void TMainForm::openProjectFile(const std::string &path,
+                                CommandResult (Project::*read)(const std::string &, TreeTexts))
+{
+    const auto *sections = &m_project.Sections();
     CommandResult result;
     {
         WaitCursor wait;
-        m_treeModel->replaceTree([&] { result = m_project.Open(path, TreeTexts::Copy); });
+        m_treeModel->replaceTree([&] { result = (m_project.*read)(path, TreeTexts::Copy); });
     }
-    projectReplaced();
-    if (result)
-        m_recentFiles.add(QFile::decodeName(path.c_str()));
-    report(result);
+    if (&m_project.Sections() != sections) {
+        projectReplaced();
+        if (result)
+            m_recentFiles.add(QFile::decodeName(path.c_str()));
+        report(result);
+        return;
+    }
+    updateCommands();
+    // A record that was not read names its file and line.
+    userPrompts().error(this, fromMetaText(result.message) + u'\n' + QFile::decodeName(result.reason.c_str()));
 }
 
 bool TMainForm::SpBSaveClick()
 {
+    // Save never picks a name, nor writes text over an XML record the project was read from.
     if (m_project.needsProjectFileName())
         return SpdBSaveAsClick();
     return saved(m_project.Save());
@@ -421,6 +442,14 @@ bool TMainForm::SpdBSaveAsClick()
     if (result)
         m_recentFiles.add(QFile::decodeName(path.c_str()));
     return saved(result);
+}
+
+void TMainForm::exportXml()
+{
+    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Export XML"), xmlFilter,
+                                                            QStringLiteral("xml")));
+    if (!path.empty())
+        report(m_project.ExportXml(path));
 }
 
 void TMainForm::SpbRunClick()

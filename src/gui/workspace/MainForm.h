@@ -101,6 +101,11 @@ public:
     // A project without a file of its own asks for a name as Save As does.
     bool SpBSaveClick();
     bool SpdBSaveAsClick();
+    void importXml();
+    void exportXml();
+    // Reads a file into the project with `read`; a file that was not read
+    // may leave the project as it was.
+    void openProjectFile(const std::string &path, CommandResult (Project::*read)(const std::string &, TreeTexts));
     void SpbRunClick();
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
@@ -141,7 +146,6 @@ private:
     void fillRecentFilesMenu();
     void restoreWindowSettings();
     void storeWindowSettings();
-    void openProjectFile(const std::string &path);
     void writeRecoveryCopy();
     void discardRecoveryCopy();
     // The check follows every change of the elements.

@@ -18,6 +18,8 @@ enum class Command {
     Open,
     Save,
     SaveAs,
+    ImportXml,
+    ExportXml,
     Print,
     PrintStandard,
     Exit,

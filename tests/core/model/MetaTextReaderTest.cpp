@@ -162,6 +162,16 @@ TEST(Reader, UnknownContentIsKeptWhereItStoodAndWrittenBack)
     }
 }
 
+TEST(Reader, ALineWithoutTagLessIndentedThanTheOpenItemIsNotItsText)
+{
+    SmallTree tree;
+    tree.read("Identification_Information:\n\tCitation:\n\t\tTitle: Roads\n\tNotes of another tool\n"
+              "\tPurpose: P\n");
+    EXPECT_EQ(tree.title.Value, "Roads");
+    EXPECT_EQ(tree.identification.Unknown, (UnknownContent{{0, "Notes of another tool"}}));
+    EXPECT_EQ(tree.purpose.Lines, std::vector<std::string>{"P"});
+}
+
 TEST(Reader, ReportsHowManyLinesWereKeptAndWhereTheFirstStood)
 {
     SmallTree tree;

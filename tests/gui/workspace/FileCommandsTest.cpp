@@ -20,7 +20,7 @@ TEST_F(FileCommands, OpenRestoresTheAlternativesAndEnablesBuild)
               "open:  | Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
               "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
               "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
-              "Al Files                  (*)");
+              "CSDGM XML (*.xml);;Al Files                  (*)");
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(projectTab(), "survey");
     expectShown(node("Planar"), NodeImage::KeyDots, NodeOverlay::Complete, NodeState::Chosen);

@@ -1,0 +1,20 @@
+# Turns the table of the standard's elements (number, long tag, short XML
+# name) into C++ initialisers, so that no name is typed twice.
+#   cmake -DTABLE=short-names.tsv -DOUTPUT=ShortNameTable.inc -P GenerateShortNames.cmake
+file(STRINGS "${TABLE}" rows)
+list(POP_FRONT rows)
+set(entries "// Generated from ${TABLE}; do not edit.\n")
+foreach(row IN LISTS rows)
+    string(REPLACE "\t" ";" fields "${row}")
+    list(LENGTH fields count)
+    if(NOT count EQUAL 3)
+        message(FATAL_ERROR "${TABLE}: row '${row}' does not have three columns")
+    endif()
+    list(GET fields 0 number)
+    list(GET fields 1 tag)
+    list(GET fields 2 short_name)
+    string(APPEND entries "{\"${number}\", \"${tag}\", \"${short_name}\"},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${entries}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "LeafTags.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// Where a record held something that the text form cannot carry: the
+// element's path ("metadata/idinfo/descript/abstract") and how often.
+struct XmlImportNote {
+    std::string Path;
+    std::size_t Count = 0;
+};
+
+// A record of the XML encoding turned into the standard's indented text,
+// which the text reader reads like any file of the program.
+struct XmlRecordText {
+    std::string Text;
+    // Characters outside Windows-1252, written as '?'.
+    std::vector<XmlImportNote> Unrepresentable;
+    // Attributes of elements, which the text form has no place for.
+    std::vector<XmlImportNote> Attributes;
+    // Text that stood beside child elements rather than in an element of its own.
+    std::vector<XmlImportNote> TextBesideElements;
+    // Values given as child elements, read as the text of those elements.
+    std::vector<XmlImportNote> ValuesWithElements;
+};
+
+// Whether a file's content is XML rather than indented text: its first
+// character, after a byte-order mark and blanks, opens a tag.
+bool looksLikeXml(std::string_view content);
+
+// Reads a CSDGM XML record without touching the network: no external
+// entities, no DTD is loaded, and entity declarations are refused. Throws
+// MetaFileError naming `fileName` and the line for malformed XML, a
+// document of another kind, and a document that declares entities. Text
+// of several lines keeps its lines for memos and elements the tree does not
+// know; for items its lines are joined by blanks, as the text reader joins
+// a wrapped value. An element that the tree holds as a value but that has
+// child elements in the record gives their text as its value.
+XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags);
+
+} // namespace tarnwick

@@ -1,0 +1,162 @@
+#include "XmlTestSupport.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using namespace testing;
+
+std::string hugeTextNode()
+{
+    return "<metadata><idinfo><descript><abstract>" + std::string(11 << 20, 'a')
+         + "</abstract></descript></idinfo></metadata>";
+}
+
+const std::string billionLaughs = R"(<?xml version="1.0"?>
+<!DOCTYPE metadata [
+  <!ENTITY lol "lol">
+  <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
+  <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
+  <!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
+  <!ENTITY lol4 "&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;">
+  <!ENTITY lol5 "&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;">
+  <!ENTITY lol6 "&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;">
+  <!ENTITY lol7 "&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;">
+  <!ENTITY lol8 "&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;">
+  <!ENTITY lol9 "&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;">
+]>
+<metadata><idinfo><descript><abstract>&lol9;</abstract></descript></idinfo></metadata>
+)";
+
+struct BadRecord {
+    const char *name;
+    std::string content;
+    // Part of the reason that the failure gives after the file's name.
+    std::string reason;
+};
+
+const BadRecord badRecords[] = {
+    {"Malformed", "<metadata>\n<idinfo>\n<citation></idinfo>\n</metadata>\n", "line 3: Opening and ending tag mismatch"},
+    {"AnotherKindOfXml", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>", "line 2: the root element is <rss>"},
+    {"HugeTextNode", hugeTextNode(), "line 1: "},
+    {"BillionLaughs", billionLaughs, "line "},
+    {"ExternalEntity",
+     "<!DOCTYPE metadata [<!ENTITY remote SYSTEM \"http://example.invalid/record\">]>\n"
+     "<metadata><idinfo>&remote;</idinfo></metadata>",
+     "line 2: the entity &remote; is declared by the document"},
+    {"NoElement", "<?xml version=\"1.0\"?>", "line 1: "},
+};
+
+class XmlImportError : public ::testing::TestWithParam<BadRecord> {};
+
+TEST_P(XmlImportError, IsNamedWithFileAndLineAndLeavesTheProjectAsItWas)
+{
+    const auto &bad = GetParam();
+    TemporaryFolder folder;
+    Project project;
+    ASSERT_TRUE(project.Open(xmlTestData("complete-record.met").string()));
+    const auto before = projectText(project);
+    const auto name = project.ProjectName();
+
+    const auto path = folder.write("bad.xml", bad.content);
+    for (const auto &result : {project.ImportXml(path), project.Open(path)}) {
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.message, "Error reading file");
+        EXPECT_EQ(result.reason.rfind(path + ": " + bad.reason, 0), 0u) << result.reason;
+    }
+    EXPECT_EQ(project.ProjectName(), name);
+    EXPECT_EQ(projectText(project), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, XmlImportError, ::testing::ValuesIn(badRecords),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(XmlImport, TextFileIsNoXmlRecordButOpens)
+{
+    TemporaryFolder folder;
+    const auto path = folder.write("record.met", "Identification_Information:\r\n\tPurpose: Planning\r\n");
+    Project project;
+    const auto result = project.ImportXml(path);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.reason, path + ": not an XML document");
+    EXPECT_TRUE(project.Open(path));
+    EXPECT_FALSE(project.needsProjectFileName());
+}
+
+TEST(XmlImport, RecordOpenedFromXmlAsksForAProjectFileUntilSavedAs)
+{
+    TemporaryFolder folder;
+    Project project;
+    ASSERT_TRUE(project.Open(folder.write("record.xml", "  <metadata><idinfo><descript><purpose>Planning</purpose>"
+                                                        "</descript></idinfo></metadata>")));
+    EXPECT_TRUE(project.needsProjectFileName());
+    EXPECT_EQ(project.displayName(), "record");
+    EXPECT_NE(projectText(project).find("\t\tPurpose: Planning\r\n"), std::string::npos);
+    ASSERT_TRUE(project.SaveAs(folder.path("record.vnp")));
+    EXPECT_FALSE(project.needsProjectFileName());
+}
+
+// What the text form cannot carry: the record, the one message that tells
+// it, and a line of the project that shows what was kept.
+struct CarriedOtherwise {
+    const char *name;
+    std::string xml;
+    std::string warning;
+    std::string projectLine;
+};
+
+const CarriedOtherwise carriedOtherwise[] = {
+    {"CharactersOutsideWindows1252",
+     "<metadata><idinfo><descript><abstract>Size in \xCE\xBCm, 20 \xE2\x82\xAC</abstract>"
+     "<purpose>\xCE\xB1 and \xCE\xB2</purpose></descript></idinfo></metadata>",
+     "Characters that the text files cannot hold were replaced by '?' in "
+     "metadata/idinfo/descript/abstract, metadata/idinfo/descript/purpose (2)",
+     "\t\tAbstract: Size in ?m, 20 \x80\r\n\t\tPurpose: ? and ?\r\n"},
+    {"Attributes",
+     "<metadata xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"fgdc.xsd\">"
+     "<idinfo><descript><purpose Sync=\"TRUE\">Planning</purpose></descript></idinfo></metadata>",
+     "Attributes were not kept: metadata/idinfo/descript/purpose/@Sync", "\t\tPurpose: Planning\r\n"},
+    {"TextBesideChildElements",
+     "<metadata><idinfo>stray words<descript>\n  <purpose>Planning</purpose></descript></idinfo></metadata>",
+     "Text beside child elements was not kept in metadata/idinfo", "\t\tPurpose: Planning\r\n"},
+    {"ValueGivenAsChildElements",
+     "<metadata><idinfo><descript><purpose><title>Planning</title></purpose></descript></idinfo></metadata>",
+     "Values given as child elements were read as their text: metadata/idinfo/descript/purpose",
+     "\t\tPurpose: Planning\r\n"},
+};
+
+class XmlImportNotes : public ::testing::TestWithParam<CarriedOtherwise> {};
+
+TEST_P(XmlImportNotes, AreToldWithTheirPlaceInOneMessage)
+{
+    const auto &record = GetParam();
+    TemporaryFolder folder;
+    Project project;
+    const auto result = importRecord(project, folder, record.xml);
+    ASSERT_TRUE(result) << result.reason;
+    EXPECT_EQ(result.warning, record.warning);
+    const auto text = projectText(project);
+    EXPECT_NE(text.find(record.projectLine), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, XmlImportNotes, ::testing::ValuesIn(carriedOtherwise),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
+{
+    TemporaryFolder folder;
+    Project project;
+    ASSERT_TRUE(importRecord(project, folder, "<metadata><idinfo><citation><citeinfo><origin>U.S. Geological Survey,\n"
+                      "    Alaska Science Center</origin><title>Black brant\n  banding</title></citeinfo></citation>"
+                      "<descript><abstract>\n    First line\n    second line\n  </abstract></descript>"
+                      "</idinfo></metadata>"));
+    const auto text = projectText(project);
+    EXPECT_NE(text.find("\tOriginator: U.S. Geological Survey, Alaska Science Center\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tTitle: Black brant banding\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\t\tAbstract:\r\n\t\t\tFirst line\r\n\t\t\tsecond line\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace tarnwick
