@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // ctest runs tests in parallel processes: each keeps its settings and
+    // recovery copies in a home of its own, never in the user's.
+    const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
