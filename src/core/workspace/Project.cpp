@@ -43,6 +43,7 @@ void Project::rebuildTree(TreeTexts texts)
     m_tree.clear();
     m_sections = std::make_unique<TMetaDGroup>();
     BuildSectionTree(m_tree, *m_sections, m_rows, texts);
+    ++m_treeGeneration;
 }
 
 void Project::New(const std::string &folder, TreeTexts texts)

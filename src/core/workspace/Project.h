@@ -41,6 +41,10 @@ public:
     Project &operator=(const Project &) = delete;
 
     TMetaDGroup &Sections() { return *m_sections; }
+    // Counts the element trees built so far: a command that may or may not
+    // replace the tree tells by it whether it did (a freed tree's address
+    // may come back for the next one).
+    unsigned treeGeneration() const { return m_treeGeneration; }
     SectionTree &Tree() { return m_tree; }
 
     // The project's path without extension; Save writes it with ".vnp".
@@ -105,6 +109,7 @@ private:
     SectionTree m_tree;
     std::string m_projectName;
     bool m_hasProjectFile = false;
+    unsigned m_treeGeneration = 0;
 };
 
 } // namespace tarnwick

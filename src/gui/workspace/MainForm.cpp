@@ -402,13 +402,13 @@ void TMainForm::importXml()
 void TMainForm::openProjectFile(const std::string &path,
                                 CommandResult (Project::*read)(const std::string &, TreeTexts))
 {
-    const auto *sections = &m_project.Sections();
+    const auto generation = m_project.treeGeneration();
     CommandResult result;
     {
         WaitCursor wait;
         m_treeModel->replaceTree([&] { result = (m_project.*read)(path, TreeTexts::Copy); });
     }
-    if (&m_project.Sections() != sections) {
+    if (m_project.treeGeneration() != generation) {
         projectReplaced();
         if (result)
             m_recentFiles.add(QFile::decodeName(path.c_str()));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -100,6 +102,27 @@ TEST(Project, ACopyIsWrittenWithoutRenamingAndOpensUnderItsProjectsName)
         EXPECT_EQ(restored.needsProjectFileName(), !hasProjectFile);
         ASSERT_TRUE(restored.SaveCopy(folder.path("again.vnp")));
         EXPECT_EQ(folder.read("again.vnp"), folder.read("copy.vnp"));
+    }
+}
+
+// The window refills its tree only when a command built a new one.
+TEST(Project, TheTreeGenerationTellsWhetherACommandReplacedTheTree)
+{
+    TemporaryFolder folder;
+    const auto text = folder.write("survey.met", "Identification_Information:\r\n");
+    const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
+    const std::vector<std::tuple<const char *, std::function<CommandResult(Project &)>, bool>> commands{
+        {"Open", [&](Project &project) { return project.Open(text); }, true},
+        {"Open without metadata", [&](Project &project) { return project.Open(picture); }, true},
+        {"Open of a missing file", [&](Project &project) { return project.Open(folder.path("missing")); }, true},
+        {"Import XML of a text file", [&](Project &project) { return project.ImportXml(text); }, false},
+        {"Save As", [&](Project &project) { return project.SaveAs(folder.path("saved.vnp")); }, false},
+    };
+    for (const auto &[name, command, replaces] : commands) {
+        Project project;
+        const auto before = project.treeGeneration();
+        command(project);
+        EXPECT_EQ(project.treeGeneration() != before, replaces) << name;
     }
 }
 
