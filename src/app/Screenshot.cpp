@@ -19,7 +19,9 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -75,6 +77,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
+    // Pictures show the window as on a first run, not as the user last left it.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
     const bool withProblems = arguments.removeAll(QStringLiteral("--problems")) > 0;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,8 +19,10 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
-    // Windows keep their panels' state in the user's settings: the tests keep theirs apart.
+    // Window and sheet sizes the tests leave behind go to a folder of their
+    // own, never into the user's settings.
     QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace tarnwick {
@@ -46,6 +47,8 @@ public:
 
     std::vector<Problem> check(const TMetaDGroup &sections)
     {
+        for (const auto &section : sections)
+            collectSourceAbbreviations(*section);
         for (const auto &section : sections) {
             if (!section->Active)
                 continue;
@@ -114,6 +117,31 @@ private:
                 report(element, place, rule->Kind == ValueKind::Words ? Severity::Warning : Severity::Error,
                        std::move(*problem));
         }
+        checkSourceReference(*item, place);
+    }
+
+    // A process step names the sources it used and produced by their
+    // citation abbreviations, which the lineage's sources give.
+    void collectSourceAbbreviations(const TMetaDObject &element)
+    {
+        if (const auto *section = dynamic_cast<const TMetaSection *>(&element)) {
+            for (const auto &child : section->Children)
+                collectSourceAbbreviations(*child);
+        } else if (const auto *item = dynamic_cast<const TMetaItem *>(&element);
+                   item && item->TagName == sourceAbbreviationTag) {
+            m_sourceAbbreviations.emplace(trimmed(item->Value));
+        }
+    }
+
+    void checkSourceReference(const TMetaItem &item, const Place &place)
+    {
+        if (item.TagName != "Source_Used_Citation_Abbreviation" && item.TagName != "Source_Produced_Citation_Abbreviation")
+            return;
+        const auto value = trimmed(item.Value);
+        if (value.empty() || m_sourceAbbreviations.count(std::string(value)))
+            return;
+        report(item, place, Severity::Error,
+               "\"" + std::string(value) + "\" is the citation abbreviation of no source of the lineage");
     }
 
     void checkSection(const TMetaSection &section, const Place &place)
@@ -243,6 +271,8 @@ private:
     };
     std::map<std::vector<TMetaClass>, std::vector<AlternativeGroup>, ClassesOrder> m_alternatives;
     std::vector<Problem> m_problems;
+    std::set<std::string> m_sourceAbbreviations;
+    static constexpr std::string_view sourceAbbreviationTag = "Source_Citation_Abbreviation";
 };
 
 } // namespace

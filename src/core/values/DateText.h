@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
 
@@ -24,8 +26,19 @@ enum class DateChoice { Date, Unknown, Present };
 // The standard's calendar date YYYYMMDD.
 std::string fullDateText(const CalendarDate &date);
 
-// YYYYMMDD with "00" for a month or day that is left out.
+// YYYYMMDD, YYYYMM for a year and month, YYYY for a year alone.
 std::string partialDateText(const CalendarDate &date, DateParts parts);
+
+// A date as a date dialog shows it: the day of its calendar and the parts
+// that the text holds.
+struct ShownDate {
+    CalendarDate Date;
+    DateParts Parts;
+};
+
+// The date that a text of the form YYYY, YYYYMM or YYYYMMDD holds, if it
+// holds one; a month or day of "00", as older files write it, is left out.
+std::optional<ShownDate> readDateText(std::string_view text);
 
 // "Unknown", "Present", or the partial date.
 std::string timePeriodDateText(DateChoice choice, const CalendarDate &date, DateParts parts);

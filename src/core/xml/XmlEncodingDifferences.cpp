@@ -28,7 +28,8 @@
 //   are put in the order of their numbers in the standard; children that
 //   the standard defines elsewhere and reuses (a citation, a contact, a
 //   time period) and elements outside the standard keep their place after
-//   the sibling they followed.
+//   the sibling they followed; an ending date of attribute values stays
+//   with the beginning date before it, since the schema repeats the pair.
 // - Sections with nothing in them. A project save writes the header of
 //   every section of the tree, filled or not (each map projection, each
 //   kind of domain); XML has only elements that hold values, so the chosen
@@ -152,11 +153,17 @@ void orderAsStandard(xmlNode *parent)
     };
     std::vector<Placed> children;
     std::string_view number;
+    std::string_view previousName;
     for (auto *child : childElements(parent)) {
-        const auto *element = standardElementByShortName(nameOf(child));
-        if (element && numberedDirectlyBelow(element->Number, parentElement->Number))
+        const auto name = nameOf(child);
+        const auto *element = standardElementByShortName(name);
+        // An ending date of attribute values stays with the beginning date
+        // before it: the schema repeats them as pairs.
+        const bool endsThePairBefore = name == "enddatea" && previousName == "begdatea";
+        if (element && numberedDirectlyBelow(element->Number, parentElement->Number) && !endsThePairBefore)
             number = element->Number;
         children.push_back({number, child});
+        previousName = name;
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const Placed &left, const Placed &right) { return precedesInStandard(left.number, right.number); });

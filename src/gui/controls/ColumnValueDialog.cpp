@@ -17,6 +17,14 @@ std::optional<QString> ask(QWidget *parent, QString (Dialog::*result)() const)
     return runValueDialog(dialog, [&dialog, result] { return (dialog.*result)(); });
 }
 
+template <class Dialog>
+std::optional<QString> askDate(const QString &cellText, QWidget *parent)
+{
+    Dialog dialog(parent);
+    dialog.openOn(cellText);
+    return runValueDialog(dialog, [&dialog] { return dialog.GetDateText(); });
+}
+
 std::optional<QString> askListEntries(const QStringList &entries, const QString &cellText,
                                       QWidget *parent)
 {
@@ -33,11 +41,11 @@ std::optional<QString> askColumnValue(const T_Column &column, const QString &cel
     case ctList:
         return askListEntries(column.PickList, cellText, parent);
     case ctDate:
-        return ask<TStupidDateDlg>(parent, &TDateDialog::GetDateText);
+        return askDate<TStupidDateDlg>(cellText, parent);
     case ctUnknownDate:
-        return ask<TTimePeriodStupidDateDlg>(parent, &TDateDialog::GetDateText);
+        return askDate<TTimePeriodStupidDateDlg>(cellText, parent);
     case ctPresentDate:
-        return ask<TTimePeriodStupidPresentDateDlg>(parent, &TDateDialog::GetDateText);
+        return askDate<TTimePeriodStupidPresentDateDlg>(cellText, parent);
     case ctTime:
         return ask<TTimeDialog>(parent, &TTimeDialog::GetTimeText);
     case ctUnknownTime:

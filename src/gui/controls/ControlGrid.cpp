@@ -6,6 +6,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <numeric>
 
 namespace tarnwick {
 
@@ -17,17 +20,27 @@ TControlGrid::TControlGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setItemDelegate(new ColumnDelegate(this));
+    // A wider sheet gives the room to the last column.
+    horizontalHeader()->setStretchLastSection(true);
 }
 
 void TControlGrid::setColumns(T_GridColumns columns)
 {
     m_columns = std::move(columns);
     setColumnCount(static_cast<int>(m_columns.size()));
+    m_designedWidths.clear();
     for (int index = 0; index < columnCount(); ++index) {
         const T_Column &column = m_columns[static_cast<std::size_t>(index)];
         setHorizontalHeaderItem(index, new QTableWidgetItem(column.Title));
-        setColumnWidth(index, column.Width.value_or(horizontalHeader()->sectionSizeHint(index)));
+        m_designedWidths.push_back(column.Width.value_or(horizontalHeader()->sectionSizeHint(index)));
+        setColumnWidth(index, m_designedWidths.back());
     }
+}
+
+int TControlGrid::designedWidth() const
+{
+    return std::accumulate(m_designedWidths.begin(), m_designedWidths.end(), 0) + 2 * frameWidth()
+        + verticalScrollBar()->sizeHint().width();
 }
 
 void TControlGrid::AppendRow()

@@ -19,6 +19,8 @@ public:
     // The grid gets one column per description, titled and sized by it.
     void setColumns(T_GridColumns columns);
     const T_GridColumns &Columns() const { return m_columns; }
+    // The width that shows every column at its designed width.
+    int designedWidth() const;
 
     // Adds one empty row at the end.
     void AppendRow();
@@ -39,6 +41,7 @@ private:
     void closeCurrentEditor();
 
     T_GridColumns m_columns;
+    std::vector<int> m_designedWidths;
 };
 
 } // namespace tarnwick

@@ -77,6 +77,15 @@ QString TDateDialog::GetDateText() const
     return fromMetaText(fullDateText(calendarDate()));
 }
 
+void TDateDialog::openOn(const QString &dateText)
+{
+    const auto shown = readDateText(toMetaText(dateText));
+    if (!shown)
+        return;
+    m_calendar->setSelectedDate(QDate(shown->Date.Year, shown->Date.Month, shown->Date.Day));
+    showParts(shown->Parts);
+}
+
 CalendarDate TDateDialog::calendarDate() const
 {
     const QDate date = m_calendar->selectedDate();

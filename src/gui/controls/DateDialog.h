@@ -21,6 +21,8 @@ public:
 
     // The date text, read after OK.
     virtual QString GetDateText() const;
+    // Opens on the date that `dateText` holds, if it holds one, instead of today.
+    void openOn(const QString &dateText);
 
 protected:
     // The day picked in the calendar.
@@ -29,6 +31,8 @@ protected:
     QBoxLayout *belowCalendar() const { return m_belowCalendar; }
     // Enables or disables the month list, the year box and the calendar.
     void setCalendarEnabled(bool enabled);
+    // The parts of the date the dialog opens on; a full date has them all.
+    virtual void showParts(DateParts) {}
 
 private:
     void showMonth(int monthIndex);

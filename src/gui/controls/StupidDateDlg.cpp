@@ -34,6 +34,12 @@ DateParts TStupidDateDlg::dateParts() const
     return {.Month = m_month->isChecked(), .Day = m_day->isChecked()};
 }
 
+void TStupidDateDlg::showParts(DateParts parts)
+{
+    m_month->setChecked(parts.Month);
+    m_day->setChecked(parts.Day);
+}
+
 void TStupidDateDlg::setDateEnabled(bool enabled)
 {
     setCalendarEnabled(enabled);

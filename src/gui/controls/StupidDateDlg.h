@@ -7,7 +7,7 @@ class QCheckBox;
 namespace tarnwick {
 
 // "New Date" with the boxes "Month" and "Day": the standard lets a date
-// leave out its day, or its month and day, as "00".
+// leave out its day, or its month and day.
 class TStupidDateDlg : public TDateDialog {
     Q_OBJECT
 
@@ -18,6 +18,7 @@ public:
 
 protected:
     DateParts dateParts() const;
+    void showParts(DateParts parts) override;
     // Enables or disables the calendar controls and the "Month" and "Day" boxes.
     void setDateEnabled(bool enabled);
 

@@ -5,6 +5,7 @@
 #include "MaskedEdit.h"
 #include "MemoText.h"
 #include "SheetHost.h"
+#include "SheetState.h"
 #include "TreeRecords.h"
 #include "common/TextConversion.h"
 #include "common/UserPrompts.h"
@@ -14,9 +15,15 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -50,8 +57,8 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
     layout->setContentsMargins(4, 4, 4, 4);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    // Every page title stays in sight; the sheet grows to show them.
-    m_pages->tabBar()->setUsesScrollButtons(false);
+    // A sheet narrower than its page titles scrolls them.
+    m_pages->tabBar()->setUsesScrollButtons(true);
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -68,10 +75,51 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
 
     connect(ok, &QPushButton::clicked, this, [this] {
         Apply();
+        m_closeDecided = true;
         close();
     });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_closeDecided = true;
+        close();
+    });
     connect(apply, &QPushButton::clicked, this, &TFrmPropertiesPages::Apply);
+    addPageShortcuts();
+}
+
+void TFrmPropertiesPages::addPageShortcuts()
+{
+    // Tab moves between controls, also out of memos; Ctrl with Tab or
+    // PageDown moves between pages from wherever the focus is.
+    const auto turn = [this](int step) {
+        const int count = m_pages->count();
+        if (count > 0)
+            m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+    };
+    const std::pair<QKeySequence, int> keys[]{{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                              {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                              {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+                                              {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto &[key, step] : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [turn, step] { turn(step); });
+    }
+    // The child window's own Close command answers Ctrl+F4 where the
+    // desktop binds it there; elsewhere the sheet adds it.
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (!QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4)) {
+        auto *closeKey = new QShortcut(ctrlF4, this);
+        closeKey->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void TFrmPropertiesPages::showAllPageTitles()
+{
+    m_pages->tabBar()->setUsesScrollButtons(false);
+    // The sizes the layout keeps were taken with scrolling titles.
+    m_pages->updateGeometry();
 }
 
 QWidget *TFrmPropertiesPages::addPage(const QString &title)
@@ -96,6 +144,8 @@ QWidget *TFrmPropertiesPages::addPage(const QString &title, QWidget *content)
 QPlainTextEdit *TFrmPropertiesPages::designMemo(const QString &name, QWidget *parent)
 {
     auto *memo = designControl<QPlainTextEdit>(name, parent);
+    // A TAB in the text would be taken for indentation in the metadata file.
+    memo->setTabChangesFocus(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHint(*memo, tr("Enter Text"));
     return memo;
@@ -113,13 +163,22 @@ void TFrmPropertiesPages::LoadControls()
     m_sectionNode = m_host.CurrentNode();
     beforeLoadingControls();
     transferControls(Transfer::Load);
+    emit controlsLoaded();
+    m_appliedState = controlsState(*widget());
 }
 
 void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
+    commitOpenEditors(*widget());
     transferControls(Transfer::Save);
     afterSavingControls();
+}
+
+bool TFrmPropertiesPages::isChanged() const
+{
+    commitOpenEditors(*widget());
+    return controlsState(*widget()) != m_appliedState;
 }
 
 void TFrmPropertiesPages::transferControls(Transfer direction)
@@ -145,6 +204,7 @@ void TFrmPropertiesPages::Apply()
 {
     BusyCursor busy;
     SaveControls();
+    m_appliedState = controlsState(*widget());
     if (!m_dlgObject)
         return;
     // The node shows the section being edited; without one only the fill states change.
@@ -156,6 +216,15 @@ void TFrmPropertiesPages::Apply()
 
 bool TFrmPropertiesPages::ConfirmClose()
 {
+    if (!askToKeepChanges())
+        return false;
+    m_closeDecided = true;
+    close();
+    return true;
+}
+
+bool TFrmPropertiesPages::askToKeepChanges()
+{
     const auto answer = userPrompts().question(
         this, tr("Save changes to ") + windowTitle() + tr(" section ?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -163,8 +232,29 @@ bool TFrmPropertiesPages::ConfirmClose()
         return false;
     if (answer == QMessageBox::Yes)
         Apply();
-    close();
     return true;
+}
+
+void TFrmPropertiesPages::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeDecided && isChanged() && !askToKeepChanges()) {
+        event->ignore();
+        return;
+    }
+    m_closeDecided = true;
+    if (mdiArea() && !isMaximized() && size() != m_openedSize)
+        QSettings().setValue(sizeKey(), size());
+    QMdiSubWindow::closeEvent(event);
+}
+
+void TFrmPropertiesPages::keyPressEvent(QKeyEvent *event)
+{
+    // Esc reaches the sheet only when no list, cell or dialog of it took it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
 }
 
 TMetaDObject *TFrmPropertiesPages::boundElement(const QWidget &control) const
@@ -192,8 +282,11 @@ void TFrmPropertiesPages::SaveMemo(QPlainTextEdit &memo)
 void TFrmPropertiesPages::LoadEdit(QLineEdit &edit)
 {
     // An empty value keeps the text the sheet designed, which Apply then stores.
-    if (auto *item = boundItem(edit); item && !item->Value.empty())
+    if (auto *item = boundItem(edit); item && !item->Value.empty()) {
         edit.setText(fromMetaText(item->Value));
+        // A long value shows its start, not its end.
+        edit.setCursorPosition(0);
+    }
 }
 
 void TFrmPropertiesPages::SaveEdit(QLineEdit &edit)
@@ -204,8 +297,10 @@ void TFrmPropertiesPages::SaveEdit(QLineEdit &edit)
 
 void TFrmPropertiesPages::LoadMaskEdit(MaskedEdit &edit)
 {
-    if (auto *item = boundItem(edit))
+    if (auto *item = boundItem(edit)) {
         edit.setText(fromMetaText(item->Value));
+        edit.setCursorPosition(0);
+    }
 }
 
 void TFrmPropertiesPages::SaveMaskEdit(MaskedEdit &edit)
@@ -281,11 +376,36 @@ TMetaClass TFrmPropertiesPages::NodeRecordClass(QTreeWidgetItem &)
 void TFrmPropertiesPages::showEvent(QShowEvent *event)
 {
     QMdiSubWindow::showEvent(event);
+    if (mdiArea() && !m_openedSize.isValid())
+        fitIntoArea();
     // A sheet opens in the top left corner of the child-window area.
     if (!isMaximized())
         move(0, 0);
     if (m_initialFocus)
         m_initialFocus->setFocus();
+}
+
+QString TFrmPropertiesPages::sizeKey() const
+{
+    return QStringLiteral("Sheets/%1/size").arg(QLatin1String(metaObject()->className()));
+}
+
+void TFrmPropertiesPages::fitIntoArea()
+{
+    const QSize room = mdiArea()->viewport()->size();
+    const QSize given = QSettings().value(sizeKey()).toSize();
+    if (given.isValid()) {
+        resize(given.boundedTo(room));
+    } else {
+        // Wide enough for every page title where the area has the room.
+        QSize wanted = sizeHint();
+        const int besideTitles = wanted.width() - m_pages->sizeHint().width();
+        const int titlesEnd =
+            m_pages->tabBar()->sizeHint().width() + 2 * m_pages->style()->pixelMetric(QStyle::PM_TabBarBaseOverlap);
+        wanted.setWidth(qMax(wanted.width(), besideTitles + titlesEnd));
+        resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+    m_openedSize = size();
 }
 
 } // namespace tarnwick

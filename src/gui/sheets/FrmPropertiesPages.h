@@ -50,6 +50,8 @@ public:
     // Asks whether to keep the changes and closes the sheet; false when the
     // user cancels and the sheet stays open.
     bool ConfirmClose();
+    // The controls show something else than was loaded or last applied.
+    bool isChanged() const;
 
     // Creates a control of the sheet's design, named as the element it
     // edits. Only controls created here are loaded and saved, in creation order.
@@ -64,6 +66,8 @@ public:
     // A memo with a vertical scroll bar and the hint "Enter Text".
     QPlainTextEdit *designMemo(const QString &name, QWidget *parent = nullptr);
     QLineEdit *designEdit(const QString &name, const QString &hint = tr("Enter Text"), QWidget *parent = nullptr);
+    // The page titles no longer scroll: the sheet needs room for all of them.
+    void showAllPageTitles();
     // The widget that takes the focus when the sheet is shown.
     void setInitialFocus(QWidget *widget) { m_initialFocus = widget; }
 
@@ -104,10 +108,24 @@ protected:
     SheetHost &host() const { return m_host; }
 
     void showEvent(QShowEvent *event) override;
+    // The close box, Esc and Ctrl+F4 close as Cancel, asking first when
+    // something changed, so that nothing typed is lost without a word.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+signals:
+    // The controls show the section; rules that depend on the section run now.
+    void controlsLoaded();
 
 private:
     enum class Transfer { Load, Save };
     void transferControls(Transfer direction);
+    // Yes applies, No discards; false when the user cancels.
+    bool askToKeepChanges();
+    void addPageShortcuts();
+    // The size the user gave the sheet last time, fitted into the child-window area.
+    void fitIntoArea();
+    QString sizeKey() const;
     int gridColumnItem(const QTableWidget &grid, int column) const;
 
     SheetHost &m_host;
@@ -117,6 +135,10 @@ private:
     std::vector<QPointer<QWidget>> m_designedControls;
     std::map<const QTableWidget *, std::vector<int>> m_gridColumnItems;
     QPointer<QWidget> m_initialFocus;
+    QString m_appliedState;
+    // OK, Cancel or the user's answer decided already how the sheet closes.
+    bool m_closeDecided = false;
+    QSize m_openedSize;
 };
 
 } // namespace tarnwick

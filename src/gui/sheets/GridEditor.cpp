@@ -4,9 +4,7 @@
 #include "Hint.h"
 #include "controls/ControlGrid.h"
 
-#include <QHeaderView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -29,8 +27,7 @@ TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_Grid
 
 GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons)
 {
-    grid.setMinimumWidth(grid.horizontalHeader()->length() + 2 * grid.frameWidth()
-                         + grid.verticalScrollBar()->sizeHint().width());
+    grid.setMinimumWidth(grid.designedWidth());
 
     auto button = [](const GridButton &design) { return hintedButton(design.name, design.caption, design.hint); };
     auto *newRow = button(buttons.newRow);

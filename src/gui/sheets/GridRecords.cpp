@@ -75,9 +75,6 @@ void loadGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem
 
 void saveGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf)
 {
-    // Apply by its shortcut leaves the editor of the cell being typed in open.
-    if (auto *editor = grid.indexWidget(grid.currentIndex()))
-        QMetaObject::invokeMethod(&grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget *, editor));
     removeAllRecords(section);
     for (int row = fixedRowCount(grid); row < grid.rowCount(); ++row) {
         if (rowIsBlank(grid, row))

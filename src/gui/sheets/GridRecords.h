@@ -21,7 +21,7 @@ int fixedColumnCount(const QTableWidget &grid);
 // rows, and one empty row at the end for new input.
 void loadGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf);
 // Rebuilds the records from the rows; rows that are entirely blank are
-// dropped wherever they are. Text still in an open cell editor counts.
+// dropped wherever they are.
 void saveGridRecords(QTableWidget &grid, TMetaSection &section, const ColumnItem &itemOf);
 
 // Removes every record of a repeatable section.

@@ -25,8 +25,10 @@ std::vector<std::string> memoLines(const QString &text)
         parts.removeLast();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(parts.size()));
-    for (const auto &part : parts)
-        lines.push_back(toMetaText(part));
+    // A TAB, which only pasting brings into a memo, would be read as
+    // indentation in the metadata file.
+    for (auto &part : parts)
+        lines.push_back(toMetaText(part.replace(QLatin1Char('\t'), QLatin1Char(' '))));
     return lines;
 }
 

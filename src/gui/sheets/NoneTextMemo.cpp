@@ -28,9 +28,10 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
     m_otherButton->setChecked(true);
     m_memo = sheet.designMemo(memoName);
 
+    auto *mark = new MandatoryMark;
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new MandatoryMark, 0, 0);
+    layout->addWidget(mark, 0, 0);
     layout->addWidget(m_noneButton, 0, 1);
     layout->addWidget(m_otherButton, 1, 1);
     layout->addWidget(m_memo, 2, 1);
@@ -39,6 +40,12 @@ NoneTextMemo::NoneTextMemo(TFrmPropertiesPages &sheet, const QString &memoName, 
     whenChosen(*m_noneButton, this, [this] { noneChosen(); });
     whenChosen(*m_otherButton, this, [this] { otherChosen(); });
     connect(m_memo, &QPlainTextEdit::textChanged, this, &NoneTextMemo::memoChanged);
+    // The same sheet edits constraints that the standard requires and
+    // constraints that it leaves optional.
+    connect(&sheet, &TFrmPropertiesPages::controlsLoaded, mark, [&sheet, mark] {
+        const auto *section = sheet.DlgObject();
+        mark->setVisible(section && section->Obligation == Mandatory);
+    });
 }
 
 void NoneTextMemo::noneChosen()

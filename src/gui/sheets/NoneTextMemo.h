@@ -11,9 +11,10 @@ namespace tarnwick {
 
 class TFrmPropertiesPages;
 
-// A memo for a mandatory element whose "none" answer is the text "None":
+// A memo for an element whose "none" answer is the text "None":
 // the element is then filled, written and complete. The two radio buttons
-// only mirror the memo; choosing "Other" opens the memo for text.
+// only mirror the memo; choosing "Other" opens the memo for text. The
+// mandatory mark shows when the edited section is mandatory.
 class NoneTextMemo : public QWidget {
     Q_OBJECT
 

@@ -30,6 +30,8 @@ void TObjectSpeedButton::enterFrom(QDialog &dialog, const std::function<QString(
 void TObjectSpeedButton::enterDate()
 {
     TStupidDateDlg dialog(this);
+    if (m_component)
+        dialog.openOn(m_component->text());
     enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
 }
 

@@ -42,6 +42,8 @@ void PropertySheetOpener::openSheet(TMetaDlgSection &section)
     sheet->setDlgObject(&section);
     sheet->LoadControls();
     sheet->show();
+    // The sheet's shortcuts answer only in the active child window.
+    m_host.sheetArea().setActiveSubWindow(sheet);
 }
 
 } // namespace tarnwick

@@ -19,9 +19,11 @@ public:
     // section whose sheet is being opened.
     virtual SectionNode *CurrentNode() const = 0;
     // A sheet was shown in the area. Until its window is destroyed the
-    // main window is SheetOpen: the tree ignores clicks and keeps its
-    // selection, New, Open and Properties do nothing, and the Properties
-    // button and menu item are disabled.
+    // main window is SheetOpen: the tree keeps its selection, a click in it
+    // brings the sheet to the front and says why, a double click on another
+    // node offers to close the sheet first, New and Open do nothing, and the
+    // Properties button and menu item are disabled. When the sheet closes,
+    // the focus returns to the node it was opened from.
     virtual void sheetOpened(QMdiSubWindow &sheet) = 0;
     // The element tree changed, so the metadata file viewer must rebuild.
     virtual void markFileViewStale() = 0;

@@ -86,14 +86,17 @@ std::vector<QTreeWidgetItem *> nodesInOrder(QTreeWidget &tree)
     return nodes;
 }
 
-void deleteBranchesAboveLastLevel(QTreeWidget &tree, int levels)
+// A branch that ends above the last level holds no record: a thesaurus
+// without keywords is left out of the record, though the user keeps seeing it.
+bool reachesLastLevel(const QTreeWidgetItem &node, int depth, int levels)
 {
-    const auto nodes = nodesInOrder(tree);
-    // Backwards, so that a node whose children were all deleted goes too.
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (depthOf(**it) < levels - 1 && (*it)->childCount() == 0)
-            delete *it;
+    if (depth >= levels - 1)
+        return true;
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (reachesLastLevel(*node.child(i), depth + 1, levels))
+            return true;
     }
+    return false;
 }
 
 // A record named by its node: a single item takes the node text; a record
@@ -134,12 +137,11 @@ void saveTreeNodes(QTreeWidget &tree, TMetaSection &section, const NodeRecordCla
 {
     const int levels = section.TreeLevels;
     removeAllRecords(section);
-    deleteBranchesAboveLastLevel(tree, levels);
 
     std::vector<TMetaDObject *> open(static_cast<std::size_t>(std::max(levels, 0)), nullptr);
     for (auto *node : nodesInOrder(tree)) {
         const int depth = depthOf(*node);
-        if (depth >= levels)
+        if (depth >= levels || !reachesLastLevel(*node, depth, levels))
             continue;
         auto *owner = depth == 0 ? &section : nearestOpenSection(open, depth);
         auto *record = owner ? owner->AddRecord(recordClassOf(*node)) : nullptr;

@@ -19,8 +19,8 @@ using NodeRecordClassOf = std::function<TMetaClass(QTreeWidgetItem &node)>;
 // named by the item, with the sub-records below it.
 void loadTreeNodes(QTreeWidget &tree, TMetaSection &section);
 // Rebuilds the section's records from the nodes. Branches that do not reach
-// the last level are deleted from the tree view first: a thesaurus without
-// keywords is no record.
+// the last level make no record (a thesaurus without keywords is none) but
+// stay in the tree, where the user made them.
 void saveTreeNodes(QTreeWidget &tree, TMetaSection &section, const NodeRecordClassOf &recordClassOf);
 
 } // namespace tarnwick

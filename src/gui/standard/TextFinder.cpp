@@ -18,9 +18,12 @@ QTextCursor findAfter(const QTextDocument &document, const QTextCursor &selectio
     return document.find(request.text, selection.selectionEnd(), flags);
 }
 
-void reportSearchCompleted(QWidget *parent)
+void reportFindOutcome(QWidget *parent, FindOutcome outcome, const QString &text)
 {
-    userPrompts().information(parent, QStringLiteral("Search Completed."));
+    if (outcome == FindOutcome::Wrapped)
+        userPrompts().information(parent, QStringLiteral("Search Completed."));
+    else if (outcome == FindOutcome::NotFound)
+        userPrompts().information(parent, QStringLiteral("\"%1\" was not found.").arg(text));
 }
 
 } // namespace tarnwick

@@ -57,9 +57,11 @@ const QString leftPaneWidthKey = QStringLiteral("MainWindow/leftPaneWidth");
 // Unsaved work is copied for recovery this often, and on Apply no more often.
 constexpr std::chrono::minutes recoveryInterval{2};
 
-// The open dialog's filter: the descriptions as designed; "All" files match
-// any name, since names without an extension exist on this platform.
+// The open dialog's filter: first every file the program reads, then the
+// descriptions as designed; "All" files match any name, since names without
+// an extension exist on this platform.
 const QString openFilter = QStringLiteral(
+    "Tarnwick95 and Metadata Files (*.vnp *.met *.id *.dq *.sdo *.sr *.ea *.di *.mr *.xml);;"
     "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
     "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
     "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
@@ -223,6 +225,7 @@ void TMainForm::createPanes()
     connect(TreeView1, &SectionTreeView::nodeActivated, this, &TMainForm::TreeView1DblClick);
     connect(TreeView1, &SectionTreeView::popupRequested, this, &TMainForm::showPopup);
     connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TMainForm::TreeView1Change);
+    connect(TreeView1, &SectionTreeView::lockedNodePressed, this, &TMainForm::lockedTreePressed);
 
     createStandardPane();
 
@@ -328,14 +331,51 @@ TFrmFileView *TMainForm::fileView() const
 void TMainForm::sheetOpened(QMdiSubWindow &sheet)
 {
     m_sheet = &sheet;
+    m_sheetIndex = m_currentIndex;
     TreeView1->setLocked(true);
     // A widget tells of its end before the guard of m_sheet hears of it.
-    connect(&sheet, &QObject::destroyed, this, [this] {
-        m_sheet = nullptr;
-        TreeView1->setLocked(false);
-        updateCommands();
-    });
+    connect(&sheet, &QObject::destroyed, this, &TMainForm::sheetClosed);
     updateCommands();
+}
+
+void TMainForm::sheetClosed()
+{
+    m_sheet = nullptr;
+    TreeView1->setLocked(false);
+    // The keyboard goes on where the sheet was opened.
+    if (m_sheetIndex.isValid())
+        TreeView1->setCurrentIndex(m_sheetIndex);
+    TreeView1->setFocus();
+    updateCommands();
+}
+
+void TMainForm::showOpenSheet()
+{
+    if (!m_sheet)
+        return;
+    m_childArea->setActiveSubWindow(m_sheet);
+    statusBar()->showMessage(tr("The open property sheet must be closed first."), 5000);
+}
+
+void TMainForm::lockedTreePressed(SectionNode *node, bool doubleClick)
+{
+    const auto index = m_treeModel->indexOf(node);
+    const bool otherSheet = doubleClick && node && index != m_sheetIndex && node->Data
+        && (node->StateIndex == NodeState::None || node->StateIndex == NodeState::Chosen);
+    if (!otherSheet) {
+        showOpenSheet();
+        return;
+    }
+    // The open sheet is asked to close (and may refuse) before the other opens.
+    const auto sheetIndex = m_currentIndex;
+    m_currentIndex = index;
+    node->Data->Edit();
+    if (m_sheetIndex == index) {
+        TreeView1->setCurrentIndex(index);
+        return;
+    }
+    m_currentIndex = sheetIndex;
+    showOpenSheet();
 }
 
 void TMainForm::sectionApplied(SectionNode &node)
@@ -430,11 +470,9 @@ bool TMainForm::SpBSaveClick()
 
 bool TMainForm::SpdBSaveAsClick()
 {
-    // The dialog proposes the project's name in its folder ("New Project.vnp" for a new one).
-    const auto proposed = QFile::decodeName(m_project.ProjectName().c_str()) + QStringLiteral(".vnp");
-    const auto path = chosenFile(userPrompts().saveFileName(this, QStringLiteral("Save Project File..."),
-                                                            QStringLiteral("Tarnwick95 Files (*.vnp)"),
-                                                            QStringLiteral("vnp"), proposed));
+    // The dialog proposes the project's own name ("New Project.vnp" for a new one).
+    const auto path = chosenSaveFile(QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"),
+                                     QStringLiteral("vnp"), QFile::decodeName(m_project.displayName().c_str()) + QStringLiteral(".vnp"));
     if (path.empty())
         return false;
     const auto result = m_project.SaveAs(path);
@@ -454,10 +492,22 @@ void TMainForm::exportXml()
 
 void TMainForm::SpbRunClick()
 {
-    const auto path = chosenFile(userPrompts().saveFileName(
-        this, QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"), QStringLiteral("met")));
-    if (!path.empty())
-        report(m_project.BuildMetadataFile(path));
+    const auto path = chosenSaveFile(QStringLiteral("Create Metadata File"), QStringLiteral("Metadata Files (*.met)"),
+                                     QStringLiteral("met"));
+    if (path.empty())
+        return;
+    const auto result = m_project.BuildMetadataFile(path);
+    report(result);
+    if (result)
+        statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
+}
+
+std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix,
+                                      const QString &proposedName)
+{
+    const QString projectFolder = QFileInfo(QFile::decodeName(m_project.ProjectName().c_str())).absolutePath();
+    const QString start = proposedName.isEmpty() ? projectFolder : QDir(projectFolder).filePath(proposedName);
+    return chosenFile(userPrompts().saveFileName(this, caption, filter, suffix, start));
 }
 
 void TMainForm::buildSection(SectionNode *node)
@@ -489,6 +539,7 @@ bool TMainForm::saved(const CommandResult &result)
     report(result);
     if (result) {
         m_modified = false;
+        setWindowModified(false);
         discardRecoveryCopy();
     }
     return result.ok;
@@ -559,6 +610,7 @@ void TMainForm::projectReplaced()
     m_currentIndex = QPersistentModelIndex();
     m_modified = false;
     refreshProblems();
+    setWindowModified(false);
     markFileViewStale();
     updateProjectTab();
     updateCommands();
@@ -569,13 +621,16 @@ void TMainForm::projectChanged()
 {
     m_modified = true;
     refreshProblems();
+    setWindowModified(true);
     markFileViewStale();
     updateCommands();
 }
 
 void TMainForm::updateProjectTab()
 {
-    PageControl1->setTabText(0, QFile::decodeName(m_project.displayName().c_str()));
+    const QString name = QFile::decodeName(m_project.displayName().c_str());
+    PageControl1->setTabText(0, name);
+    setWindowTitle(name + QStringLiteral("[*] - Tarnwick95"));
 }
 
 void TMainForm::updateCommands()
@@ -624,7 +679,11 @@ void TMainForm::TreeView1MouseUp(SectionNode *node)
 
 void TMainForm::TreeView1DblClick(SectionNode *node)
 {
-    if (!node || (node == CurrentNode() && SheetOpen()))
+    if (SheetOpen()) {
+        showOpenSheet();
+        return;
+    }
+    if (!node)
         return;
     setCurrentNode(node);
     if (node->StateIndex == NodeState::None || node->StateIndex == NodeState::Chosen)
@@ -648,8 +707,14 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
 void TMainForm::MnuPop2PropClick()
 {
     auto *node = CurrentNode();
-    if (!SheetOpen() && node && node->Data)
+    if (SheetOpen()) {
+        showOpenSheet();
+        return;
+    }
+    if (node && node->Data)
         node->Data->Edit();
+    if (node && !SheetOpen())
+        statusBar()->showMessage(tr("\"%1\" has no property sheet.").arg(fromMetaText(node->Text)), 5000);
 }
 
 void TMainForm::SpbPropClick()

@@ -158,6 +158,10 @@ private:
     void TreeView1MouseUp(SectionNode *node);
     void TreeView1DblClick(SectionNode *node);
     void TreeView1Change(const QModelIndex &current);
+    // A press or double click in the tree while a sheet is open.
+    void lockedTreePressed(SectionNode *node, bool doubleClick);
+    void showOpenSheet();
+    void sheetClosed();
     void showPopup(SectionNode *node, const QPoint &globalPosition);
     void setCurrentNode(SectionNode *node);
     void showStandardPlace(const std::string &standardNumber);
@@ -169,6 +173,10 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
+    // The file chosen in a save dialog that starts in the project's folder,
+    // with `proposedName` filled in when one is given.
+    std::string chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix,
+                               const QString &proposedName = QString());
     // The file chosen in a dialog, as the file system names it (none when
     // cancelled); its folder becomes the folder of new projects.
     std::string chosenFile(const QString &path);
@@ -234,6 +242,8 @@ private:
 
     QPersistentModelIndex m_currentIndex;
     QPointer<QMdiSubWindow> m_sheet;
+    // The node whose sheet is open, which takes the focus back when it closes.
+    QPersistentModelIndex m_sheetIndex;
     // Opens the sheet of a dialog section when Properties calls its Edit.
     PropertySheetOpener m_sheetOpener{*this};
     QPointer<QMdiSubWindow> m_fileViewWindow;

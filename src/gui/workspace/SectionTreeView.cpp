@@ -92,8 +92,10 @@ void SectionTreeView::refuseUnchosenExpansion(const QModelIndex &index)
 
 void SectionTreeView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_locked)
+    if (m_locked) {
+        emit lockedNodePressed(m_model->node(indexAt(event->position().toPoint())), false);
         return;
+    }
     QTreeView::mousePressEvent(event);
     const auto position = event->position().toPoint();
     const auto index = indexAt(position);
@@ -122,8 +124,10 @@ void SectionTreeView::mouseReleaseEvent(QMouseEvent *event)
 
 void SectionTreeView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (m_locked)
+    if (m_locked) {
+        emit lockedNodePressed(m_model->node(indexAt(event->position().toPoint())), true);
         return;
+    }
     const auto index = indexAt(event->position().toPoint());
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && index.isValid())

@@ -31,7 +31,7 @@ public:
     bool isOnStateMark(const QModelIndex &index, const QPoint &position) const;
 
     // While a property sheet is open the tree keeps its selection and
-    // ignores presses, releases and keyboard navigation.
+    // ignores keyboard navigation; presses are only reported as refused.
     void setLocked(bool locked) { m_locked = locked; }
     bool isLocked() const { return m_locked; }
 
@@ -42,6 +42,8 @@ signals:
     void stateMarkClicked(tarnwick::SectionNode *node);
     // A double click, or Enter on the selected node.
     void nodeActivated(tarnwick::SectionNode *node);
+    // A press or a double click while the tree is locked.
+    void lockedNodePressed(tarnwick::SectionNode *node, bool doubleClick);
     // The popup asked for from the keyboard.
     void popupRequested(tarnwick::SectionNode *node, const QPoint &globalPosition);
 

@@ -38,7 +38,7 @@ inline const RuleCase failingCases[] = {
      "\t\tPlanar:\r\n\t\t\tPlanar_Coordinate_Information:\r\n\t\t\t\tPlanar_Coordinate_Encoding_Method: row and "
      "column\r\n\t\t\t\tCoordinate_Representation:\r\n\t\t\t\t\tAbscissa_Resolution: 1\r\n\t\t\t\t\t"
      "Ordinate_Resolution: 1\r\n\t\t\t\tPlanar_Distance_Units: meters\r\n",
-     "Spatial Reference/Horizontal Coordinate System Definition/Planar/Planar1/Map Projection", "4.1.2.1",
+     "Spatial Reference/Horizontal Coordinate System Definition/Planar/Planar 1/Map Projection", "4.1.2.1",
      Severity::Error, "The chosen alternative Map Projection is empty; fill it in or choose another"},
     {"none of the alternatives given",
      "\t\t\tContact_Person_Primary:\r\n\t\t\t\tContact_Person: Ann Lee\r\n\t\t\t\tContact_Organization: Tarn Basin "
@@ -88,7 +88,7 @@ inline const RuleCase failingCases[] = {
     {"date of attribute values", "Beginning_Date_of_Attribute_Values: 19950101",
      "Beginning_Date_of_Attribute_Values: 1995-01-01",
      "Entity and Attribute Information/Detailed Description/Detailed Description 1/Attribute/Attribute 2/Date of "
-     "Attribute/Beginning Date of Attribute Values",
+     "Attribute Values/Beginning Date of Attribute Values",
      "5.1.2.7", Severity::Error,
      "\"1995-01-01\" is not a date (YYYY, YYYYMM or YYYYMMDD, with a real month and day)"},
     {"transfer size", "Transfer_Size: 12.5", "Transfer_Size: about 12 MB",

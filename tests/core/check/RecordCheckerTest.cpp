@@ -93,6 +93,10 @@ TEST(RecordChecker, ProblemsComeInTheOrderOfTheTree)
                           "warning Identification/Status/Progress",
                           "error Identification/Spatial Domain/Bounding Coordinates/North Bounding Coordinate",
                           "error Data Quality/Lineage/Source Information/Source Information 1/Source Scale Denominator",
+                          // Citation abbreviations that name no source of the lineage.
+                          "error Data Quality/Lineage/Process Step/Process Step 1/Source Produced Citation Abbreviation",
+                          "error Data Quality/Lineage/Process Step/Process Step 2/Source Used Citation Abbreviation",
+                          "error Data Quality/Lineage/Process Step/Process Step 2/Source Produced Citation Abbreviation",
                           "error Spatial Reference/Horizontal Coordinate System Definition/Geographic/Latitude Resolution",
                       }));
 }

@@ -78,9 +78,12 @@ std::string fileText(const std::filesystem::path &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The standard's schema and element table, as the project keeps copies of them.
 std::string sharedFile(const std::string &name)
 {
-    return fileText(std::filesystem::path(TARNWICK_CSDGM_DIR) / name);
+    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path();
+    return fileText(name == "short-names.tsv" ? root.parent_path().parent_path() / "src/core/xml/short-names.tsv"
+                                              : root / "xml/data" / name);
 }
 
 // How often the schema lets each short name occur in its parent, at most.

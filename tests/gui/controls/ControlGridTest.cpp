@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -85,8 +86,16 @@ TEST(ControlGrid, ColumnsGiveTitlesWidthsAndOneEmptyRow)
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Type");
     EXPECT_EQ(grid.columnWidth(0), 175);
     EXPECT_EQ(grid.columnWidth(1), 100);
-    // Without a width the column is as wide as its title.
-    EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->sectionSizeHint(2));
+    // Without a width the column is as wide as its title, and the last
+    // column takes whatever room the grid has beyond the designed widths.
+    EXPECT_GE(grid.columnWidth(2), grid.horizontalHeader()->sectionSizeHint(2));
+    EXPECT_EQ(grid.designedWidth(), 175 + 100 + grid.horizontalHeader()->sectionSizeHint(2) + 2 * grid.frameWidth()
+                                        + grid.verticalScrollBar()->sizeHint().width());
+    grid.resize(grid.designedWidth() + 200, 150);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.columnWidth(0), 175);
+    EXPECT_EQ(grid.horizontalHeader()->length(), grid.viewport()->width());
     EXPECT_EQ(T_Column().Title, "column");
 }
 

@@ -68,7 +68,7 @@ TEST(DateDialog, MonthListAndYearBoxMoveTheCalendarKeepingTheDay)
     EXPECT_EQ(calendar.selectedDate(), QDate(2024, 2, 28));
 }
 
-TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
+TEST(DateDialog, MonthAndDayBoxesLeaveThemOut)
 {
     struct Case {
         bool month, day;
@@ -76,9 +76,9 @@ TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
     };
     const std::vector<Case> cases{
         {true, true, "19960314"},
-        {true, false, "19960300"},
-        {false, true, "19960000"},
-        {false, false, "19960000"},
+        {true, false, "199603"},
+        {false, true, "1996"},
+        {false, false, "1996"},
     };
     for (const auto &c : cases) {
         DialogScript prompts([&](QDialog &dialog) {
@@ -92,6 +92,31 @@ TEST(DateDialog, MonthAndDayBoxesLeaveThemOutAsZeros)
         TStupidDateDlg dialog;
         ASSERT_EQ(userPrompts().execDialog(dialog), QDialog::Accepted);
         EXPECT_EQ(dialog.GetDateText(), c.text);
+    }
+}
+
+TEST(DateDialog, OpensOnTheDateItIsGivenOrElseOnToday)
+{
+    struct Case {
+        QString given;
+        QDate opensOn;
+        bool month, day;
+    };
+    const std::vector<Case> cases{
+        {"19961014", QDate(1996, 10, 14), true, true},
+        {"199610", QDate(1996, 10, 1), true, false},
+        {"1996", QDate(1996, 1, 1), false, false},
+        {"Unknown", QDate::currentDate(), true, true},
+        {"", QDate::currentDate(), true, true},
+    };
+    for (const auto &c : cases) {
+        TStupidDateDlg dialog;
+        dialog.openOn(c.given);
+        EXPECT_EQ(childOf<QCalendarWidget>(dialog, "Calendar").selectedDate(), c.opensOn) << c.given.toStdString();
+        EXPECT_EQ(childOf<QCheckBox>(dialog, "ChkMonth").isChecked(), c.month) << c.given.toStdString();
+        EXPECT_EQ(childOf<QCheckBox>(dialog, "ChkDay").isChecked(), c.day) << c.given.toStdString();
+        EXPECT_EQ(childOf<QComboBox>(dialog, "CmbMonth").currentIndex(), c.opensOn.month() - 1);
+        EXPECT_EQ(childOf<QSpinBox>(dialog, "SpinYear").value(), c.opensOn.year());
     }
 }
 

@@ -20,6 +20,27 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
+// Every sheet of the identification and metadata reference sections, by a node that opens it.
+inline const std::vector<NodePath> everySheetNode{
+    {"Identification", "Citation"},
+    {"Identification", "Description"},
+    {"Identification", "Time Period of Content"},
+    {"Identification", "Status"},
+    {"Identification", "Spatial Domain"},
+    {"Identification", "Keywords"},
+    {"Identification", "Access Constraints"},
+    {"Identification", "Use Constraints"},
+    {"Identification", "Point of Contact"},
+    {"Identification", "Browse Graphic"},
+    {"Identification", "Data Set Credit"},
+    {"Identification", "Security Information"},
+    {"Identification", "Native Data Set Environment"},
+    {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
+    {"Metadata Reference", "Date Information"},
+    {"Metadata Reference", "Standard"},
+    {"Metadata Reference", "Time Convention"},
+};
+
 // A new project with its designed section tree, and a main window that
 // opens the sheets of its nodes.
 struct SectionSheetFixture : ::testing::Test {

@@ -12,27 +12,6 @@
 namespace tarnwick::testing {
 namespace {
 
-// Every sheet of the identification and metadata reference sections, by a node that opens it.
-const std::vector<NodePath> sheetNodes{
-    {"Identification", "Citation"},
-    {"Identification", "Description"},
-    {"Identification", "Time Period of Content"},
-    {"Identification", "Status"},
-    {"Identification", "Spatial Domain"},
-    {"Identification", "Keywords"},
-    {"Identification", "Access Constraints"},
-    {"Identification", "Use Constraints"},
-    {"Identification", "Point of Contact"},
-    {"Identification", "Browse Graphic"},
-    {"Identification", "Data Set Credit"},
-    {"Identification", "Security Information"},
-    {"Identification", "Native Data Set Environment"},
-    {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
-    {"Metadata Reference", "Date Information"},
-    {"Metadata Reference", "Standard"},
-    {"Metadata Reference", "Time Convention"},
-};
-
 // Widgets that show text or take input must be whole: inside their page and
 // no smaller than they need to be read.
 void expectNothingCutOff(QWidget &page, const std::string &where)
@@ -72,7 +51,7 @@ void keepPicture(QWidget &window, const QString &name)
 
 TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
 {
-    for (const auto &path : sheetNodes) {
+    for (const auto &path : everySheetNode) {
         auto &sheet = open(path);
         host.area.setActiveSubWindow(&sheet);
         QCoreApplication::processEvents();

@@ -66,6 +66,15 @@ TEST_F(SheetFramework, AnEmptyValueKeepsTheDesignedTextAndApplyStoresIt)
     EXPECT_GT(host.fileViewStaleMarks, 0);
 }
 
+TEST_F(SheetFramework, AOneLineFieldShowsTheStartOfALongValue)
+{
+    dialog->name().Value = std::string(300, 'x') + " end";
+    auto &sheet = openDialog();
+    auto &name = control<QLineEdit>(sheet, "EdtName");
+    EXPECT_EQ(name.cursorPosition(), 0);
+    EXPECT_EQ(name.text().size(), 304);
+}
+
 TEST_F(SheetFramework, StoredValuesReplaceTheDesignedTextAndTypingIsStoredUntrimmed)
 {
     dialog->name().Value = "Stored";
@@ -150,7 +159,7 @@ TEST_F(SheetFramework, ABlankGridRowBetweenFilledRowsIsDropped)
               (QStringList{QStringLiteral("alpha|"), QStringLiteral("|kind only"), QStringLiteral("|")}));
 }
 
-TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndDropsThoseWithout)
+TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndKeepsThoseWithoutOutOfTheRecord)
 {
     auto &thesaurus = static_cast<TestThesaurus &>(*dialog->thesauri().AddRecord());
     static_cast<TMetaItem &>(*thesaurus.Children.Items(0)).Value = "ISO";
@@ -169,8 +178,10 @@ TEST_F(SheetFramework, TreeShowsThesauriWithKeywordsAndDropsThoseWithout)
     Q_UNUSED(lakes);
     click(sheet, "BtnApply");
 
+    // The thesaurus without keywords stays where the user sees it.
     EXPECT_EQ(treeTexts(tree), (QStringList{QStringLiteral("ISO"), QStringLiteral("  rivers"),
-                                            QStringLiteral("  Keyword"), QStringLiteral("  @Lake District")}));
+                                            QStringLiteral("  Keyword"), QStringLiteral("  @Lake District"),
+                                            QStringLiteral("Thesaurus")}));
     ASSERT_EQ(dialog->thesauri().Children.Count(), 1);
     auto &saved = static_cast<TestThesaurus &>(*dialog->thesauri().Children.Items(0));
     EXPECT_EQ(static_cast<TMetaItem &>(*saved.Children.Items(0)).Value, "ISO");
@@ -244,7 +255,7 @@ TEST_F(SheetFramework, OpeningASecondSheetAsksAboutTheFirst)
         EXPECT_EQ(open == &first, c.firstStaysOpen);
         EXPECT_EQ(host.area.subWindowList().size(), 1);
         EXPECT_TRUE(host.sheetOpen());
-        open->close();
+        click(*open, "BtnCancel");
         deleteClosedSheets();
     }
 }

@@ -84,7 +84,7 @@ TEST(ObjectSpeedButton, NewDateFillsItsEditFromTheDateDialog)
         button.setMycomponent(&edit);
         TStupidDateDlg dialog;
         button.enterFrom(dialog, [&dialog] { return dialog.GetDateText(); });
-        EXPECT_EQ(edit.text(), answer == DialogScript::Answer::Ok ? "19980400" : "19000101");
+        EXPECT_EQ(edit.text(), answer == DialogScript::Answer::Ok ? "199804" : "19000101");
     }
 }
 

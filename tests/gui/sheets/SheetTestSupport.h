@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,17 @@ inline void typeInto(QWidget &window, const char *editName, const QString &text)
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, text);
+}
+
+// Presses Apply by its shortcut Alt+A from wherever the focus is, an open
+// cell editor included, and waits for the button's click.
+inline void applyByShortcut(QWidget &sheet)
+{
+    QSignalSpy clicked(&control<QAbstractButton>(sheet, "BtnApply"), &QAbstractButton::clicked);
+    auto *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nothing has the focus";
+    QTest::keyClick(focus, 'a', Qt::AltModifier);
+    EXPECT_TRUE(clicked.count() > 0 || clicked.wait(1000)) << "Alt+A did not press Apply";
 }
 
 // Opens a cell's editor as F2 does.

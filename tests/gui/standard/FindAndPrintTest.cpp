@@ -37,18 +37,35 @@ TEST(Find, SearchesForwardFromTheSelectionWithTheDialogsOptions)
     EXPECT_EQ(edit.textCursor().selectionStart(), 30);
     EXPECT_TRUE(prompts.shown.isEmpty());
 
-    // Nothing after the last hit: the user is told and the selection stays.
+    // After the last hit the search goes on once from the top, and says so.
     findNextOrReport(nullptr, edit, {"identification"});
     EXPECT_EQ(prompts.shown, QStringList{"information: Search Completed."});
-    EXPECT_EQ(edit.textCursor().selectionStart(), 30);
+    EXPECT_EQ(edit.textCursor().selectionStart(), 0);
 
-    edit.moveCursor(QTextCursor::Start);
-    EXPECT_TRUE(findNext(edit, {"identif", false, false}));
-    EXPECT_FALSE(findNext(edit, {"IDENTIFICATION", true, false}));
-    edit.moveCursor(QTextCursor::Start);
-    EXPECT_TRUE(findNext(edit, {"Identify", false, true}));
-    edit.moveCursor(QTextCursor::Start);
-    EXPECT_FALSE(findNext(edit, {"Identif", false, true}));
+    // A text that is nowhere is reported as such, and the selection stays.
+    prompts.shown.clear();
+    findNextOrReport(nullptr, edit, {"elevation"});
+    EXPECT_EQ(prompts.shown, QStringList{"information: \"elevation\" was not found."});
+    EXPECT_EQ(edit.textCursor().selectionStart(), 0);
+
+    struct Case {
+        FindRequest request;
+        FindOutcome outcome;
+    };
+    const std::vector<Case> cases{
+        {{"identif", false, false}, FindOutcome::Found},
+        {{"IDENTIFICATION", true, false}, FindOutcome::NotFound},
+        {{"Identify", false, true}, FindOutcome::Found},
+        {{"Identif", false, true}, FindOutcome::NotFound},
+    };
+    for (const auto &c : cases) {
+        edit.moveCursor(QTextCursor::Start);
+        EXPECT_EQ(findNext(edit, c.request), c.outcome) << c.request.text.toStdString();
+    }
+    // From the end, a hit before the selection is found from the top.
+    edit.moveCursor(QTextCursor::End);
+    EXPECT_EQ(findNext(edit, {"Identify", false, true}), FindOutcome::Wrapped);
+    EXPECT_EQ(selected(edit), "Identify");
 }
 
 TEST(Find, DialogReportsWhatTheUserTyped)

@@ -498,7 +498,7 @@ std::vector<SheetShows> expectedSheets()
 {
     const std::vector<std::pair<const char *, QString>> citation{
         {"CtrlGridOriginator", "U.S. Geological Survey|Compiler / Ann Lee|Editor / |"},
-        {"EdtPubDate", "19970300"},
+        {"EdtPubDate", "199703"},
         {"RBtnDateKnown", "checked"},
         {"EdtPubTime", "12300000"},
         {"RBtnTimeKnown", "checked"},
@@ -552,7 +552,7 @@ std::vector<SheetShows> expectedSheets()
           {"EdtEast", "-121.500000"},
           {"EdtNorth", "+46.000000"},
           {"Edtsouth", "45.5"},
-          {"trVPolygons", "Data_Set_G-Polygon1 / > Data_Set_G-Polygon_Outer_G-Ring / > Point / > +45.500000 / "
+          {"trVPolygons", "Data Set G-Polygon 1 / > Data_Set_G-Polygon_Outer_G-Ring / > Point / > +45.500000 / "
                           "> -122.250000 / > Point / > +46.000000 / > -122.250000 / > Point / > +46.000000 / "
                           "> -121.500000 / > Point / > +45.500000 / > -122.250000"}}},
         {{"Identification", "Keywords"},
@@ -569,7 +569,7 @@ std::vector<SheetShows> expectedSheets()
         {{"Identification", "Native Data Set Environment"}, {{"ChkNone", "unchecked"}, {"MemNative", "ARC/INFO 7.0"}}},
         {{"Identification", "Cross Reference", "Cross Reference 1", "Citation"}, citationTitled("Soils of the Tarn Basin")},
         {{"Metadata Reference", "Date Information"},
-         {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "19990400"}}},
+         {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "199904"}}},
         {{"Metadata Reference", "Contact Information"}, contact(metadataContact)},
         {{"Metadata Reference", "Standard"},
          {{"RBtnFGDC", "checked"},

@@ -2,6 +2,9 @@
 
 #include "model/MetaItem.h"
 
+#include <QFileInfo>
+#include <QStatusBar>
+
 namespace tarnwick {
 namespace {
 
@@ -9,6 +12,11 @@ using namespace testing;
 
 class FileCommands : public MainFormFixture {
 protected:
+    static bool sameFolder(const QString &shown, const std::string &expected)
+    {
+        return QFileInfo(shown).canonicalFilePath() == QFileInfo(QString::fromStdString(expected)).canonicalFilePath();
+    }
+
     // Any change the user makes: here, choosing the local coordinates.
     void changeSomething() { clickMark(node("Local")); }
 };
@@ -17,7 +25,8 @@ TEST_F(FileCommands, OpenRestoresTheAlternativesAndEnablesBuild)
 {
     openSurvey();
     EXPECT_EQ(prompts.shown.value(0),
-              "open:  | Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
+              "open:  | Tarnwick95 and Metadata Files (*.vnp *.met *.id *.dq *.sdo *.sr *.ea *.di *.mr *.xml);;"
+              "Tarnwick95 Files  (*.vnp);;Metadata Files      (*.met);;ID Files                 (*.id);;"
               "DQ Files               (*.dq);;SDO Files             (*.sdo);;SR Files                (*.sr);;"
               "EA Files                (*.ea);;DI Files                 (*.di);;MR Files               (*.mr);;"
               "CSDGM XML (*.xml);;Al Files                  (*)");
@@ -105,11 +114,16 @@ TEST_F(FileCommands, SaveWritesBesideTheOpenedFileAndSaveAsRenames)
     EXPECT_EQ(prompts.shown.last(), "save: Save Project File... | Tarnwick95 Files (*.vnp) | vnp");
     EXPECT_EQ(prompts.saveFolders.last(), path("survey.vnp")) << "the project's own name is proposed";
     EXPECT_EQ(projectTab(), "roads");
+    EXPECT_EQ(window->windowTitle(), "roads[*] - Tarnwick95");
     EXPECT_EQ(folder.read("roads.vnp"), folder.read("survey.vnp"));
 
+    // The title bar marks unsaved changes until they are saved.
+    EXPECT_FALSE(window->isWindowModified());
     changeSomething();
+    EXPECT_TRUE(window->isWindowModified());
     QTest::mouseClick(toolButton("SpBSave"), Qt::LeftButton);
     EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_NE(folder.read("roads.vnp"), folder.read("survey.vnp"));
     EXPECT_EQ(projectTab(), "roads");
 }
@@ -163,6 +177,8 @@ TEST_F(FileCommands, BuildMetadataFileWritesTheCompleteSections)
     prompts.fileNames.push_back(path("out.met"));
     QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.last(), "save: Create Metadata File | Metadata Files (*.met) | met");
+    EXPECT_TRUE(sameFolder(prompts.saveFolders.last(), folder.folder()));
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Metadata file written: " + path("out.met"));
     EXPECT_EQ(folder.read("out.met"),
               crlf({"Identification_Information:", "\tStatus:", "\t\tProgress: Complete",
                     "Spatial_Reference_Information:", "\tHorizontal_Coordinate_System_Definition:", "\t\tPlanar:",

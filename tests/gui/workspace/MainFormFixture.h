@@ -33,6 +33,7 @@ protected:
         : m_previousFolder(QDir::currentPath())
     {
         QDir::setCurrent(QString::fromStdString(folder.folder()));
+        // Each window starts as on a first run, whatever an earlier test moved or resized.
         QSettings().clear();
         RecoveryFile().remove();
         showWindow(guiTestTreeRows());

@@ -31,7 +31,8 @@ QStringList itemsOf(const QMenu *menu)
 
 TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
 {
-    EXPECT_EQ(window->windowTitle(), "Tarnwick95");
+    EXPECT_EQ(window->windowTitle(), "New Project[*] - Tarnwick95");
+    EXPECT_FALSE(window->isWindowModified());
     const std::vector<std::pair<QString, QStringList>> menus{
         {"&File",
          {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Recent &Files", "-",
@@ -139,6 +140,20 @@ TEST_F(MainWindowLayout, TheSplitBarStopsTwentySevenPixelsFromEitherEdge)
 
     QTest::mouseClick(toolButton("SpBTile"), Qt::LeftButton);
     EXPECT_EQ(leftPane->width(), window->designedLeftPaneWidth());
+}
+
+TEST_F(MainWindowLayout, TheWidthGivenToTheTreePaneIsKeptForTheNextWindow)
+{
+    auto *handle = window->findChild<QSplitter *>(QStringLiteral("Splitter"))->handle(1);
+    const QPoint grip(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(120, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(120, 0));
+    const int widened = window->findChild<QWidget *>(QStringLiteral("PnlLeft"))->width();
+    ASSERT_GT(widened, window->designedLeftPaneWidth());
+
+    showWindow(guiTestTreeRows());
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("PnlLeft"))->width(), widened);
 }
 
 TEST_F(MainWindowLayout, ArrangeRestoresTheActiveChildWindow)

@@ -172,7 +172,7 @@ TEST_F(StandardPane, FullWindowMovesTheStandardIntoAWindowOfItsOwnAndBack)
     EXPECT_TRUE(menuItem("LinkToTree1")->isEnabled());
 }
 
-TEST_F(StandardPane, FindSearchesThePaneForwardUntilNothingMoreIsFound)
+TEST_F(StandardPane, FindSearchesThePaneForwardThenOnceFromTheTop)
 {
     pane().setPlainText("Identification Information -- the identification of a data set. IDENTIFICATION ends.");
     showStandardPage();
@@ -189,10 +189,10 @@ TEST_F(StandardPane, FindSearchesThePaneForwardUntilNothingMoreIsFound)
     EXPECT_EQ(selected(pane()), "IDENTIFICATION");
     EXPECT_TRUE(prompts.shown.isEmpty());
 
-    // After the last hit the user is told, and the last hit stays selected.
+    // After the last hit the user is told, and the search goes on from the top.
     menuItem("FindNext1")->trigger();
     EXPECT_EQ(prompts.shown, QStringList{"information: Search Completed."});
-    EXPECT_EQ(selected(pane()), "IDENTIFICATION");
+    EXPECT_EQ(pane().textCursor().selectionStart(), 0);
 
     // Match case skips the hits written otherwise.
     pane().moveCursor(QTextCursor::Start);
@@ -254,7 +254,7 @@ TEST_F(StandardPaneWithViewer, FindAndFindNextSearchTheViewerWhileItIsInFront)
     EXPECT_TRUE(viewerText().textCursor().block().text().startsWith("Metadata_Reference_Information"));
     menuItem("FindNext1")->trigger();
     EXPECT_EQ(prompts.shown, QStringList{"information: Search Completed."});
-    EXPECT_TRUE(viewerText().textCursor().block().text().startsWith("Metadata_Reference_Information"));
+    EXPECT_TRUE(viewerText().textCursor().block().text().startsWith("Spatial_Reference_Information"));
 
     // A sheet in front of the viewer withdraws the commands.
     auto *sheet = window->sheetArea().addSubWindow(new QLabel(QStringLiteral("sheet")));

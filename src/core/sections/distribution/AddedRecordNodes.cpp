@@ -24,18 +24,6 @@ constexpr std::array choiceLooks{
     ChoiceLook{metaClassOf<TDialupInstructionsDlgSection>, NodeImage::GreyKey, NodeState::Unchosen},
 };
 
-// Texts that nodes of added records show instead of the designed ones.
-struct AddedText {
-    TMetaClass element;
-    std::string_view text;
-};
-
-constexpr std::array addedTexts{
-    AddedText{metaClassOf<TOnlineComputerandOperatingSystemDlgSection>, "Online Computer and Operating System"},
-    AddedText{metaClassOf<TDistributionLiabilityDlgSection>, "Disttribution Liability"},
-    AddedText{metaClassOf<TCustomOrderProcessDlgSection>, "Customer Order Process"},
-};
-
 void adjustNode(SectionNode &node)
 {
     if (!node.Data)
@@ -45,12 +33,6 @@ void adjustNode(SectionNode &node)
         if (look.element == elementClass) {
             node.ImageIndex = look.image;
             node.StateIndex = look.state;
-            node.changed();
-        }
-    }
-    for (const auto &added : addedTexts) {
-        if (added.element == elementClass) {
-            node.Text = added.text;
             node.changed();
         }
     }

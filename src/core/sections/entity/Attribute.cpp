@@ -3,7 +3,6 @@
 #include "AttributeDomain.h"
 #include "DateOfAttributeValues.h"
 #include "workspace/RecordNodes.h"
-#include "workspace/SectionNode.h"
 
 namespace tarnwick {
 
@@ -94,25 +93,13 @@ TMetaDObject *TAttributeDynamicSection::AddRecord(TMetaClass)
 {
     auto &record = Children.Add<TAttributeRecordSection>();
     record.domainValues().addFirstRecord();
-    if (auto *node = addRecordNodes(*this, record, nextRecordText(*this, "Attribute ")))
-        nameAddedAttributeNodes(*node);
+    addRecordNodes(*this, record, nextRecordText(*this, "Attribute "));
     return &record;
 }
 
 TAttributeRecordSection &TAttributeDynamicSection::firstRecord() const
 {
     return static_cast<TAttributeRecordSection &>(*FirstRecord);
-}
-
-void nameAddedAttributeNodes(SectionNode &attributeNode)
-{
-    for (int i = 0; i < attributeNode.count(); ++i) {
-        auto &node = *attributeNode.child(i);
-        if (dynamic_cast<TDateofAttributeValuesDlgSection *>(node.Data)) {
-            node.Text = "Date of Attribute";
-            node.changed();
-        }
-    }
 }
 
 } // namespace tarnwick

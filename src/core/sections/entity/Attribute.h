@@ -5,7 +5,6 @@
 
 namespace tarnwick {
 
-class SectionNode;
 class TAttributeDomainValuesDynamicSection;
 
 class TAttributeLabelItem : public TMetaItem {
@@ -132,9 +131,5 @@ public:
     // The attribute created with the list.
     TAttributeRecordSection &firstRecord() const;
 };
-
-// Attributes added after the tree was built name their date node "Date of
-// Attribute", where the designed tree reads "Date of Attribute Values".
-void nameAddedAttributeNodes(SectionNode &attributeNode);
 
 } // namespace tarnwick

@@ -4,7 +4,6 @@
 #include "AttributeDomain.h"
 #include "model/Text.h"
 #include "workspace/RecordNodes.h"
-#include "workspace/SectionNode.h"
 
 namespace tarnwick {
 
@@ -56,8 +55,7 @@ TMetaDObject *TDetailedDescriptionDynamicSection::AddRecord(TMetaClass)
     auto &record = Children.Add<TDetailedDescriptionRecordSection>();
     auto &attributes = record.attributes();
     attributes.firstRecord().domainValues().addFirstRecord();
-    if (addRecordNodes(*this, record, nextRecordText(*this, "Detailed Description ")) && attributes.TreeNode)
-        nameAddedAttributeNodes(*attributes.TreeNode->child(0));
+    addRecordNodes(*this, record, nextRecordText(*this, "Detailed Description "));
     return &record;
 }
 

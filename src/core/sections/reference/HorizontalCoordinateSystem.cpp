@@ -6,17 +6,16 @@
 #include "PlanarCoordinateInformation.h"
 #include "model/Text.h"
 #include "workspace/RecordNodes.h"
-#include "workspace/SectionNode.h"
 
 namespace tarnwick {
 
 namespace {
 
 constexpr std::string_view planarTag = "Planar";
+// Added systems are captioned as the first one, "Planar 1", with their number.
+constexpr std::string_view planarNodePrefix = "Planar ";
 // Geographic, planar and local; the three planar branches of a planar system.
 constexpr EitherOrGroup firstThreeChildren{.first = 0, .count = 3};
-// After map projection, grid coordinate system and local planar.
-constexpr int planarCoordinateInformationIndex = 3;
 
 } // namespace
 
@@ -73,13 +72,7 @@ TMetaDObject *TSRPlanars_Section::FindByLine(std::string_view line)
 TMetaDObject *TSRPlanars_Section::AddRecord(TMetaClass)
 {
     auto &record = Children.Add<TSRPlanarSection>();
-    if (auto *node = addRecordNodes(*this, record, nextRecordText(*this, std::string(planarTag)))) {
-        // Added systems name this node differently from the first one.
-        if (auto *coordinateNode = node->child(planarCoordinateInformationIndex)) {
-            coordinateNode->Text = "Planar Coordinate System";
-            coordinateNode->changed();
-        }
-    }
+    addRecordNodes(*this, record, nextRecordText(*this, std::string(planarNodePrefix)));
     return &record;
 }
 

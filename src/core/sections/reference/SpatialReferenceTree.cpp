@@ -20,7 +20,7 @@ const SectionTreeRows &spatialReferenceTreeRows()
         {.depth = 2, .text = "Geographic", .image = Key, .state = Chosen, .create = metaClassOf<TGeographicDlg>},
         {.depth = 2, .text = "Planar", .image = GreyKeyDots, .state = Unchosen,
          .create = metaClassOf<TSRPlanars_Section>, .isTreeNode = true},
-        {.depth = 3, .text = "Planar1", .image = RecordDots, .create = metaClassOf<TSRPlanarSection>,
+        {.depth = 3, .text = "Planar 1", .image = RecordDots, .create = metaClassOf<TSRPlanarSection>,
          .isFirstRecord = true},
         {.depth = 4, .text = "Map Projection", .image = Key, .state = Chosen, .childPath = {0}},
         {.depth = 4, .text = "Grid Coordinate System", .image = GreyKey, .state = Unchosen, .childPath = {1}},

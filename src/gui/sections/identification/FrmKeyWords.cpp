@@ -4,6 +4,7 @@
 #include "common/UserPrompts.h"
 #include "sheets/Hint.h"
 #include "sheets/MandatoryMark.h"
+#include "sheets/RecordTree.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -65,7 +66,7 @@ void TFrmKeyWords::addKindPage(const KindPage &kind)
 {
     auto *page = addPage(kind.title);
     auto *layout = new QGridLayout(page);
-    auto *tree = designControl<QTreeWidget>(QLatin1String(kind.tree));
+    auto *tree = designControl<RecordTree>(QLatin1String(kind.tree));
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     int row = 0;
@@ -86,20 +87,19 @@ void TFrmKeyWords::addKindPage(const KindPage &kind)
     auto *clear = addButton(kind.clear, tr("&Clear"), tr("Delete All Entries"));
     layout->setRowStretch(row, 1);
     newKeyword->setEnabled(false);
+    remove->setEnabled(false);
 
     connect(newThesaurus, &QPushButton::clicked, this, [this, tree, &kind] { addThesaurus(*tree, kind); });
     connect(newKeyword, &QPushButton::clicked, this, [this, tree, &kind] { addKeyword(*tree, kind); });
-    connect(remove, &QPushButton::clicked, tree, [tree, newKeyword] {
-        delete tree->currentItem();
-        tree->setCurrentItem(nullptr);
-        newKeyword->setEnabled(false);
+    connect(remove, &QPushButton::clicked, tree, [tree] { delete tree->selectedNode(); });
+    connect(clear, &QPushButton::clicked, tree, &QTreeWidget::clear);
+    // The buttons act on the node the user sees selected, never on one
+    // that is only current.
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [tree, newKeyword, remove] {
+        auto *selected = tree->selectedNode();
+        newKeyword->setEnabled(selected && !selected->parent());
+        remove->setEnabled(selected != nullptr);
     });
-    connect(clear, &QPushButton::clicked, tree, [tree, newKeyword] {
-        tree->clear();
-        newKeyword->setEnabled(false);
-    });
-    connect(tree, &QTreeWidget::currentItemChanged, newKeyword,
-            [newKeyword](QTreeWidgetItem *current) { newKeyword->setEnabled(current && !current->parent()); });
 }
 
 void TFrmKeyWords::LoadTree(QTreeWidget &tree)
@@ -109,7 +109,7 @@ void TFrmKeyWords::LoadTree(QTreeWidget &tree)
         (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
 }
 
-void TFrmKeyWords::addThesaurus(QTreeWidget &tree, const KindPage &kind)
+void TFrmKeyWords::addThesaurus(RecordTree &tree, const KindPage &kind)
 {
     const QString name = kind.askThesaurus(this);
     if (name.isEmpty())
@@ -119,9 +119,9 @@ void TFrmKeyWords::addThesaurus(QTreeWidget &tree, const KindPage &kind)
     tree.setCurrentItem(node);
 }
 
-void TFrmKeyWords::addKeyword(QTreeWidget &tree, const KindPage &kind)
+void TFrmKeyWords::addKeyword(RecordTree &tree, const KindPage &kind)
 {
-    auto *thesaurus = tree.currentItem();
+    auto *thesaurus = tree.selectedNode();
     if (!thesaurus || thesaurus->parent())
         return;
     QString keyword;

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace tarnwick {
 
+class RecordTree;
+
 // The keywords of the data set by kind (theme, place, stratum, temporal),
 // each kind a tree of thesauri with their keywords.
 class TFrmKeyWords : public TFrmPropertiesPages {
@@ -26,8 +28,8 @@ protected:
 
 private:
     void addKindPage(const KindPage &kind);
-    void addThesaurus(QTreeWidget &tree, const KindPage &kind);
-    void addKeyword(QTreeWidget &tree, const KindPage &kind);
+    void addThesaurus(RecordTree &tree, const KindPage &kind);
+    void addKeyword(RecordTree &tree, const KindPage &kind);
 };
 
 } // namespace tarnwick

@@ -20,7 +20,8 @@ namespace tarnwick {
 
 namespace {
 
-const QString polygonText = QStringLiteral("Data_Set_G-Polygon");
+// The polygons' captions, numbered as the section tree numbers its records.
+const QString polygonText = QStringLiteral("Data Set G-Polygon ");
 const QString outerRingText = QStringLiteral("Data_Set_G-Polygon_Outer_G-Ring");
 const QString innerRingText = QStringLiteral("Data_Set_G-Polygon_Exclusion_G-Ring");
 const QString pointText = QStringLiteral("Point");

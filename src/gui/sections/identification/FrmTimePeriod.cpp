@@ -135,9 +135,11 @@ QWidget *TFrmTimePeriod::createAlternativesPage()
     m_singleButton->setChecked(true);
     m_rangeGroup->hide();
     m_multipleGroup->hide();
-    connect(m_singleButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Single); });
-    connect(m_rangeButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Range); });
-    connect(m_multipleButton, &QRadioButton::clicked, this, [this] { showAlternative(Alternative::Multiple); });
+    // Choosing another alternative empties the grids of the others; a second
+    // click on the chosen one keeps what they hold.
+    whenChosen(*m_singleButton, this, [this] { showAlternative(Alternative::Single); });
+    whenChosen(*m_rangeButton, this, [this] { showAlternative(Alternative::Range); });
+    whenChosen(*m_multipleButton, this, [this] { showAlternative(Alternative::Multiple); });
     connect(clearSingle, &QPushButton::clicked, this, [this] {
         if (m_single->currentColumn() >= 0)
             m_single->setCellText(0, m_single->currentColumn(), QString());

@@ -2,6 +2,7 @@
 
 #include "controls/DialogParts.h"
 #include "sheets/Hint.h"
+#include "sheets/WhenChosen.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -58,7 +59,7 @@ TFrmNewThesaurus::TFrmNewThesaurus(const QString &caption, const QString &knownT
     if (!knownThesaurus.isEmpty()) {
         auto *known = radioButton("RadioButton3", knownThesaurus);
         layout->addWidget(known);
-        connect(known, &QRadioButton::clicked, this, [this, knownThesaurus] {
+        whenChosen(*known, this, [this, knownThesaurus] {
             m_name->setText(knownThesaurus);
             m_name->setEnabled(false);
         });
@@ -68,11 +69,12 @@ TFrmNewThesaurus::TFrmNewThesaurus(const QString &caption, const QString &knownT
     layout->addWidget(createOkCancelButtons(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(none, &QRadioButton::clicked, this, [this] {
+    // A second click on the chosen "Other" keeps the name typed so far.
+    whenChosen(*none, this, [this] {
         m_name->setText(tr("None"));
         m_name->setEnabled(false);
     });
-    connect(other, &QRadioButton::clicked, this, [this] {
+    whenChosen(*other, this, [this] {
         m_name->clear();
         m_name->setEnabled(true);
         m_name->setFocus();

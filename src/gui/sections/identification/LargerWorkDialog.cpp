@@ -20,8 +20,10 @@ LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_sheet);
-    // Outside a child-window area the sheet's frame does not tell the
-    // dialog how much room its pages need.
+    // A dialog is not held in the child-window area: it grows to show
+    // every page title. Outside that area the sheet's frame does not tell
+    // the dialog how much room its pages need.
+    m_sheet->showAllPageTitles();
     m_sheet->setMinimumSize(m_sheet->widget()->minimumSizeHint());
 
     m_sheet->setDlgObject(&largerWork);
@@ -30,10 +32,20 @@ LargerWorkDialog::LargerWorkDialog(SheetHost &mainWindow, TMetaDObject &largerWo
 
 bool LargerWorkDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // OK and Cancel close the sheet, which closes the dialog.
-    if (watched == m_sheet && event->type() == QEvent::Close)
+    // OK, Cancel and a close the sheet agreed to hide the sheet, which closes the dialog.
+    if (watched == m_sheet && event->type() == QEvent::Hide && isVisible())
         accept();
     return QDialog::eventFilter(watched, event);
+}
+
+void LargerWorkDialog::reject()
+{
+    // The dialog's close box closes the sheet as Cancel, which asks first
+    // when something changed.
+    if (m_sheet->isHidden())
+        QDialog::reject();
+    else
+        m_sheet->close();
 }
 
 } // namespace tarnwick

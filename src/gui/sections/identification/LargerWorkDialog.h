@@ -21,6 +21,8 @@ public:
 
     TFrmCitation &sheet() const { return *m_sheet; }
 
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

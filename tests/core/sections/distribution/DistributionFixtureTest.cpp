@@ -65,9 +65,9 @@ TEST(DistributionFixture, ReadRecordsShowTheirChosenAlternatives)
     EXPECT_EQ(options.child(0)->child(0)->StateIndex, NodeState::Chosen);
     EXPECT_EQ(options.child(1)->child(1)->StateIndex, NodeState::Chosen);
     EXPECT_FALSE(options.child(1)->child(0)->Data->Active);
-    // The second option was added while reading: its nodes read as added ones.
-    EXPECT_EQ(options.child(1)->child(0)->child(2)->Text, "Online Computer and Operating System");
-    EXPECT_EQ(p.node({"Distribution Information 2"}).child(2)->Text, "Disttribution Liability");
+    // The second option was added while reading: its nodes read as the first option's.
+    EXPECT_EQ(options.child(1)->child(0)->child(2)->Text, options.child(0)->child(0)->child(2)->Text);
+    EXPECT_EQ(p.node({"Distribution Information 2"}).child(2)->Text, "Distribution Liability");
 }
 
 TEST(DistributionFixture, NodesOpenTheSheetsOfTheirElements)

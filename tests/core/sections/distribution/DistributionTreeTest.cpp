@@ -46,8 +46,6 @@ std::vector<std::string> recordOutline(std::string_view liability, std::string_v
 
 const auto designedRecord
     = recordOutline("Distribution Liability", "Online computer and Operating System", "Custom Order Process");
-const auto addedRecord
-    = recordOutline("Disttribution Liability", "Online Computer and Operating System", "Customer Order Process");
 
 bool liesBelow(const TMetaDObject *element, const TMetaDObject &ancestor)
 {
@@ -108,7 +106,7 @@ TEST(DistributionTree, AddCreatesARecordWithItsOwnFirstRecordsAndNodes)
     EXPECT_EQ(added.ImageIndex, NodeImage::RecordDots);
     EXPECT_EQ(added.OverlayIndex, NodeOverlay::None);
     EXPECT_EQ(added.Data, p.list().Children.Items(1));
-    EXPECT_EQ(outline(added), addedRecord);
+    EXPECT_EQ(outline(added), designedRecord);
     expectBoundToRecord(added);
     EXPECT_FALSE(p.record(1).DistributorTaken);
     // The designed record is left as it was.
@@ -128,7 +126,7 @@ TEST(DistributionTree, AddedRecordsStartWithTheFirstAlternativesChosenAndBothAct
     ASSERT_EQ(process.child(0)->StateIndex, NodeState::Unchosen);
 
     addRecord(p.listNode());
-    EXPECT_EQ(outline(*p.listNode().child(1)), addedRecord);
+    EXPECT_EQ(outline(*p.listNode().child(1)), designedRecord);
     auto &addedProcess = static_cast<TMetaSection &>(
         *p.node({"Distribution Information 2", "Standard Order Process", "Standard Order Process 1"}).Data);
     EXPECT_TRUE(addedProcess.Children.Items(0)->Active);
@@ -142,9 +140,8 @@ TEST(DistributionTree, AddOnNestedListsNumbersTheirRecords)
     addRecord(processes);
     ASSERT_EQ(processes.count(), 2);
     EXPECT_EQ(processes.child(1)->Text, "Standard Order Process 2");
-    auto processOutline = outline(*processes.child(0));
-    processOutline[12] = "          Online Computer and Operating System [1]";
-    EXPECT_EQ(outline(*processes.child(1)), processOutline);
+    // The added record reads as the first one.
+    EXPECT_EQ(outline(*processes.child(1)), outline(*processes.child(0)));
     expectBoundToRecord(*processes.child(1));
 
     auto &formats = p.node({"Distribution Information 1", "Standard Order Process", "Standard Order Process 1",
@@ -164,7 +161,7 @@ TEST(DistributionTree, AddedRecordCopiesOnlyTheFirstRecordOfEachNestedList)
     DistributionProject p;
     addRecord(p.node({"Distribution Information 1", "Standard Order Process"}));
     addRecord(p.listNode());
-    EXPECT_EQ(outline(*p.listNode().child(1)), addedRecord);
+    EXPECT_EQ(outline(*p.listNode().child(1)), designedRecord);
 }
 
 TEST(DistributionTree, RemoveDeletesTheRecordAndLaterRecordsTakeTheNodeCount)

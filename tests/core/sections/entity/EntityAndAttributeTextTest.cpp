@@ -52,10 +52,10 @@ TEST(EntityAndAttributeText, FixtureReadsIntoItsRecords)
     EXPECT_EQ(childTexts(bridges), (std::vector<std::string>{"Entity Type", "Attribute"}));
     EXPECT_EQ(childTexts(*bridges.child(1)), (std::vector<std::string>{"Attribute 1", "Attribute 2", "Attribute 3"}));
     EXPECT_EQ(bridges.child(1)->child(2)->Data, &opened.attribute(1, 2));
-    EXPECT_EQ(bridges.child(1)->child(0)->child(6)->Text, "Date of Attribute");
+    EXPECT_EQ(bridges.child(1)->child(0)->child(6)->Text, "Date of Attribute Values");
     auto &roads = opened.node({"Detailed Description", "Detailed Description 1", "Attribute"});
     EXPECT_EQ(roads.child(0)->child(6)->Text, "Date of Attribute Values");
-    EXPECT_EQ(roads.child(1)->child(6)->Text, "Date of Attribute");
+    EXPECT_EQ(roads.child(1)->child(6)->Text, "Date of Attribute Values");
     EXPECT_EQ(childTexts(*roads.child(0)->child(3)), (std::vector<std::string>{"Attribute Domain Values 1",
                                                                               "Attribute Domain Values 2",
                                                                               "Attribute Domain Values 3"}));

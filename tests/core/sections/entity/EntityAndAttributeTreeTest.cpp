@@ -22,13 +22,6 @@ const std::vector<std::string> designedAttributeNodes{
     "Attribute Measurement Frequency",
 };
 
-std::vector<std::string> addedAttributeNodes()
-{
-    auto texts = designedAttributeNodes;
-    texts[6] = "Date of Attribute";
-    return texts;
-}
-
 // Every node below `node` shows an element that lies below `record`.
 bool allBoundBelow(const SectionNode &node, const TMetaDObject &record)
 {
@@ -96,14 +89,14 @@ TEST(EntityAndAttributeTree, DesignedNodesShowTheirElements)
     EXPECT_EQ(project.section().StandardNumber, "Entity and Attribute Information --");
 }
 
-TEST(EntityAndAttributeTree, TheUntouchedCopyNamesTheDateNodeDateOfAttributes)
+TEST(EntityAndAttributeTree, TheUntouchedCopyNamesTheDateNodeAsTheDesignedTree)
 {
     SectionTree tree;
     TMetaDGroup sections;
     BuildSectionTree(tree, sections, TreeTexts::Copy);
     const auto *entity = tree.findTopLevel("Entity and Attribute Information");
     const auto *attribute = entity->child(0)->child(0)->child(1)->child(0);
-    EXPECT_EQ(attribute->child(6)->Text, "Date of Attributes");
+    EXPECT_EQ(attribute->child(6)->Text, "Date of Attribute Values");
 }
 
 TEST(EntityAndAttributeTree, AddedAttributeCopiesTheFirstAttributesNodes)
@@ -120,7 +113,7 @@ TEST(EntityAndAttributeTree, AddedAttributeCopiesTheFirstAttributesNodes)
     EXPECT_EQ(added.ImageIndex, NodeImage::RecordDots);
     EXPECT_EQ(added.OverlayIndex, NodeOverlay::None);
     EXPECT_EQ(added.Data, attributes.Children.Items(1));
-    EXPECT_EQ(childTexts(added), addedAttributeNodes());
+    EXPECT_EQ(childTexts(added), designedAttributeNodes);
     EXPECT_TRUE(allBoundBelow(added, *added.Data));
     EXPECT_EQ(popupFor(added), NodePopup::Remove);
     EXPECT_EQ(popupFor(*listNode.child(0)), NodePopup::Section);
@@ -174,7 +167,7 @@ TEST(EntityAndAttributeTree, AddedDetailedDescriptionHoldsOnlyTheFirstRecordOfIt
     EXPECT_EQ(childTexts(added), (std::vector<std::string>{"Entity Type", "Attribute"}));
     auto &attributeList = *added.child(1);
     EXPECT_EQ(childTexts(attributeList), std::vector<std::string>{"Attribute 1"});
-    EXPECT_EQ(childTexts(*attributeList.child(0)), addedAttributeNodes());
+    EXPECT_EQ(childTexts(*attributeList.child(0)), designedAttributeNodes);
     EXPECT_EQ(childTexts(*attributeList.child(0)->child(3)), std::vector<std::string>{"Attribute Domain Values 1"});
     EXPECT_TRUE(allBoundBelow(added, *added.Data));
 

@@ -127,7 +127,7 @@ TEST(SpatialReferenceReading, EachPlanarLineOpensAPlanarSystemWithItsOwnNodes)
     auto *planarNode = planars.TreeNode;
     ASSERT_EQ(planarNode->count(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(planarNode->child(i)->Text, "Planar" + std::to_string(i + 1));
+        EXPECT_EQ(planarNode->child(i)->Text, "Planar " + std::to_string(i + 1));
         EXPECT_EQ(planarNode->child(i)->Data, planars.Children.Items(i));
     }
 }

@@ -53,7 +53,7 @@ TEST(SpatialReferenceTree, DesignedNodesAreBoundToTheirElements)
          "Horizontal_Coordinate_System_Definition", " 4.1 "},
         {{0, 0}, "Geographic", Key, Chosen, "Geographic", " 4.1.1 ", "TFrmGeographic"},
         {{0, 1}, "Planar", GreyKeyDots, Unchosen, "", " 4.1.2 "},
-        {{0, 1, 0}, "Planar1", RecordDots, none, "Planar", " 4.1.2 "},
+        {{0, 1, 0}, "Planar 1", RecordDots, none, "Planar", " 4.1.2 "},
         {{0, 1, 0, 0}, "Map Projection", Key, Chosen, "Map_Projection", " 4.1.2.1 ", "TFrmMapPrj"},
         {{0, 1, 0, 1}, "Grid Coordinate System", GreyKey, Unchosen, "Grid_Coordinate_System", " 4.1.2.2 ",
          "TFrmGridCoordinateSystem"},
@@ -106,8 +106,9 @@ TEST(SpatialReferenceTree, AddedPlanarSystemCopiesTheFirstSystemsNodes)
     addRecord(planarNode);
     addRecord(planarNode);
     ASSERT_EQ(planarNode.count(), 3);
-    EXPECT_EQ(planarNode.child(1)->Text, "Planar2");
-    EXPECT_EQ(planarNode.child(2)->Text, "Planar3");
+    // Captioned as the first system, with their numbers.
+    EXPECT_EQ(planarNode.child(1)->Text, "Planar 2");
+    EXPECT_EQ(planarNode.child(2)->Text, "Planar 3");
 
     auto &first = *planarNode.child(0);
     auto &added = *planarNode.child(2);
@@ -115,7 +116,7 @@ TEST(SpatialReferenceTree, AddedPlanarSystemCopiesTheFirstSystemsNodes)
     EXPECT_EQ(added.ImageIndex, NodeImage::RecordDots);
     EXPECT_EQ(popupFor(added), NodePopup::Remove);
     const std::vector<std::string> texts{"Map Projection", "Grid Coordinate System", "Local Planar",
-                                         "Planar Coordinate System"};
+                                         "Planar Coordinate Information"};
     ASSERT_EQ(added.count(), 4);
     for (int i = 0; i < 4; ++i) {
         auto &child = *added.child(i);

@@ -1,4 +1,5 @@
 #include "sections/SectionSheetFixture.h"
+#include "sheets/MandatoryMark.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -12,19 +13,33 @@ struct ConstraintSheet {
     const char *caption;
     const char *noneCaption;
     const char *itemLine;
+    // The identification's constraints are mandatory, the metadata's optional.
+    bool mandatory;
 };
 const ConstraintSheet constraintSheets[] = {
     {{"Identification", "Access Constraints"}, "MemAConstraint", "Access Constraints", "No Access Constraints",
-     "\tAccess_Constraints: None\r\n"},
+     "\tAccess_Constraints: None\r\n", true},
     {{"Identification", "Use Constraints"}, "MemUConstraint", "Use Constraints", "No Use Constraints",
-     "\tUse_Constraints: None\r\n"},
+     "\tUse_Constraints: None\r\n", true},
     {{"Metadata Reference", "Access Constraints"}, "MemAConstraint", "Access Constraints", "No Access Constraints",
-     "\tMetadata_Access_Constraints: None\r\n"},
+     "\tMetadata_Access_Constraints: None\r\n", false},
     {{"Metadata Reference", "Use Constraints"}, "MemUConstraint", "Use Constraints", "No Use Constraints",
-     "\tMetadata_Use_Constraints: None\r\n"},
+     "\tMetadata_Use_Constraints: None\r\n", false},
 };
 
 using ConstraintSheets = SectionSheetFixture;
+
+TEST_F(ConstraintSheets, TheMandatoryMarkShowsOnlyForMandatoryConstraints)
+{
+    for (const auto &sheetCase : constraintSheets) {
+        auto &sheet = open(sheetCase.node);
+        auto *mark = sheet.findChild<MandatoryMark *>();
+        ASSERT_NE(mark, nullptr) << sheetCase.node.front();
+        EXPECT_EQ(mark->isVisible(), sheetCase.mandatory) << sheetCase.node.front() << " " << sheetCase.caption;
+        click(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+}
 
 TEST_F(ConstraintSheets, NewConstraintsOpenOnOtherAndStayIncompleteWhenEmpty)
 {

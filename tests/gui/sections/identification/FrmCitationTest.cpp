@@ -189,7 +189,7 @@ TEST_F(CitationSheet, PublicationDateAndTimeFollowTheirButtons)
     };
     const std::vector<Case> cases{
         // The date and the time come from their dialogs and are cleared by their buttons.
-        {{"BtnNewDate"}, {"19970300", "", true, true, true, false}},
+        {{"BtnNewDate"}, {"199703", "", true, true, true, false}},
         {{"BtnNewDate", "BtnRemoveDate"}, {"", "", true, true, true, false}},
         {{"BtnNewTime"}, {"", "12300000Z", true, true, true, false}},
         {{"BtnNewTime", "BtnRemoveTime"}, {"", "", true, true, true, false}},
@@ -198,8 +198,8 @@ TEST_F(CitationSheet, PublicationDateAndTimeFollowTheirButtons)
         // A known date again leaves the time unknown until the user knows it.
         {{"RBtnDateUnk", "RBtnDateKnown"}, {"", unknown, true, true, false, false}},
         {{"RBtnDateUnk", "RBtnDateKnown", "RBtnTimeKnown"}, {"", "", true, true, true, false}},
-        {{"BtnNewDate", "RBtnTimeUnk"}, {"19970300", unknown, true, true, false, false}},
-        {{"BtnNewDate", "RBtnTimeUnk", "RBtnTimeKnown"}, {"19970300", "", true, true, true, false}},
+        {{"BtnNewDate", "RBtnTimeUnk"}, {"199703", unknown, true, true, false, false}},
+        {{"BtnNewDate", "RBtnTimeUnk", "RBtnTimeKnown"}, {"199703", "", true, true, true, false}},
         // Unpublished material has no date and an unknown time.
         {{"ChkUnpublished"}, {unpublished, unknown, false, false, false, true}},
         {{"BtnNewDate", "ChkUnpublished", "ChkUnpublished"}, {"", unknown, true, true, false, false}},
@@ -268,7 +268,7 @@ TEST_F(CitationSheet, DateAndTimeFromTheDialogsAreStoredButTheKindOfTimeIsNot)
     EXPECT_EQ(control<QLineEdit>(sheet, "EdtPubTimeType").text(),
               QStringLiteral("Universal Time (Greenwich Mean Time)"));
     ok(sheet);
-    EXPECT_EQ(bound("EdtPubDate").Value, "19970300");
+    EXPECT_EQ(bound("EdtPubDate").Value, "199703");
     EXPECT_EQ(bound("EdtPubTime").Value, "12300000Z");
     EXPECT_EQ(control<QLineEdit>(open(), "EdtPubTimeType").text(), QString());
 }
@@ -390,6 +390,36 @@ TEST(LargerWork, CancelLeavesTheLargerWorkUnchanged)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dynamic_cast<TMetaItem &>(*largerWork.FindByName("EdtTitle")).Value, "");
     EXPECT_EQ(host.fileViewStaleMarks, 0);
+}
+
+TEST(LargerWork, TheCloseBoxAndEscAskAboutTypedText)
+{
+    TMetaDGroup sections;
+    auto &citation = sections.Add<TIDCitationInfoDlg>();
+    TestSheetHost host{sections};
+    ScriptedPrompts prompts;
+    auto &largerWork = *dynamic_cast<TMetaSection &>(*citation.Children.Last()).Children.Last();
+    auto &title = dynamic_cast<TMetaItem &>(*largerWork.FindByName("EdtTitle"));
+    const std::vector<std::pair<const char *, std::function<void(LargerWorkDialog &)>>> ways{
+        {"close box", [](LargerWorkDialog &dialog) { dialog.close(); }},
+        {"Esc", [](LargerWorkDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto &[way, close] : ways) {
+        LargerWorkDialog dialog(host, largerWork);
+        showActive(dialog);
+        typeInto(dialog.sheet(), "EdtTitle", QStringLiteral("State Atlas"));
+        prompts.shown.clear();
+        prompts.answers = {QMessageBox::Cancel};
+        close(dialog);
+        EXPECT_EQ(prompts.shown, QStringList{"question: Save changes to Citation section ?"}) << way;
+        EXPECT_TRUE(dialog.isVisible()) << way;
+        prompts.answers = {QMessageBox::Yes};
+        control<QLineEdit>(dialog.sheet(), "EdtTitle").setFocus();
+        close(dialog);
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        EXPECT_EQ(title.Value, "State Atlas") << way;
+        title.Value.clear();
+    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "sections/identification/KeywordDialogs.h"
 #include "sections/identification/Keywords.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -18,9 +21,24 @@ using ::testing::HasSubstr;
 
 enum Page { ThemePage = 0, PlacePage = 1, TemporalPage = 3 };
 
+void showPage(TFrmPropertiesPages &sheet, Page page)
+{
+    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
+}
+
 class KeywordsSheet : public SheetOnElement<TKeywordsDlg> {
 protected:
     TFrmKeyWords &open() { return SheetOnElement::open<TFrmKeyWords>(); }
+
+    // The sheet on its theme page over the stored thesaurus "None" with the keyword "Soils".
+    TFrmKeyWords &openOnStoredSoils()
+    {
+        ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
+                                   "\t\tTheme_Keyword: Soils\r\n");
+        auto &sheet = open();
+        showPage(sheet, ThemePage);
+        return sheet;
+    }
 
     // Answers each thesaurus or keyword dialog with the next entry: a
     // thesaurus dialog chooses "Other" and types it, a keyword dialog types
@@ -45,11 +63,6 @@ protected:
 
     QStringList dialogsShown;
 };
-
-void showPage(TFrmPropertiesPages &sheet, Page page)
-{
-    control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
-}
 
 TEST_F(KeywordsSheet, OpensOnTheTemporalPage)
 {
@@ -119,7 +132,7 @@ TEST_F(KeywordsSheet, TheTriServiceThesaurusOffersItsKeywordList)
     }
 }
 
-TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsIsDroppedOnApply)
+TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsStaysInSightButOutOfTheRecord)
 {
     auto &sheet = open();
     showPage(sheet, PlacePage);
@@ -127,7 +140,7 @@ TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsIsDroppedOnApply)
     click(sheet, "Button1");
     EXPECT_TRUE(control<QWidget>(sheet, "BtnKeywordsPlace").isEnabled());
     click(sheet, "BtnApply");
-    EXPECT_EQ(control<QTreeWidget>(sheet, "trVPlace").topLevelItemCount(), 0);
+    EXPECT_EQ(control<QTreeWidget>(sheet, "trVPlace").topLevelItemCount(), 1);
     EXPECT_EQ(projectText(), "\tKeywords:\r\n");
     // The place kind is optional: the section waits for its theme only.
     EXPECT_EQ(section.FillState, fsEmpty);
@@ -135,10 +148,7 @@ TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsIsDroppedOnApply)
 
 TEST_F(KeywordsSheet, AThemeThesaurusWithoutKeywordsLeavesTheKeywordsIncomplete)
 {
-    ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
-                               "\t\tTheme_Keyword: Soils\r\n");
-    auto &sheet = open();
-    showPage(sheet, ThemePage);
+    auto &sheet = openOnStoredSoils();
     auto &tree = control<QTreeWidget>(sheet, "trVTheme");
     tree.setCurrentItem(tree.topLevelItem(0)->child(0));
     click(sheet, "BtnRemoveTheme");
@@ -187,6 +197,103 @@ TEST_F(KeywordsSheet, RemoveAndClearDisableNewKeyword)
     click(sheet, "Button8");
     EXPECT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_TRUE(control<QWidget>(sheet, "Button11").isEnabled());
+}
+
+TEST_F(KeywordsSheet, ApplyNeverMovesTheSelectionSoTheNextKeywordGoesWhereTheUserChose)
+{
+    auto &sheet = open();
+    showPage(sheet, ThemePage);
+    answer({"Local terms", "Soils", "Place names", "Wetlands"});
+    click(sheet, "BtnNewThemeThesaurus");
+    click(sheet, "BtnKeywordsTheme");
+    click(sheet, "BtnNewThemeThesaurus");
+    applyByShortcut(sheet);
+    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    ASSERT_EQ(tree.selectedItems().size(), 1);
+    EXPECT_EQ(tree.selectedItems().first()->text(0), QStringLiteral("Place names"));
+    click(sheet, "BtnKeywordsTheme");
+    ok(sheet);
+    EXPECT_EQ(projectText(), "\tKeywords:\r\n"
+                             "\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: Local terms\r\n"
+                             "\t\t\tTheme_Keyword: Soils\r\n"
+                             "\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: Place names\r\n"
+                             "\t\t\tTheme_Keyword: Wetlands\r\n");
+}
+
+// Edits a node in place as a user does: F2, the new text, Return.
+void editNode(QTreeWidget &tree, QTreeWidgetItem &node, const QString &text)
+{
+    tree.setFocus();
+    tree.setCurrentItem(&node);
+    QTest::keyClick(&tree, Qt::Key_F2);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->text(), node.text(0));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Return hands the text to the tree on the next turn of the event loop.
+    QCoreApplication::processEvents();
+}
+
+TEST_F(KeywordsSheet, ANameEditedToEmptyKeepsItsText)
+{
+    auto &sheet = openOnStoredSoils();
+    const std::string written = projectText();
+    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+    auto &thesaurus = *tree.topLevelItem(0);
+    for (auto *node : {&thesaurus, thesaurus.child(0)}) {
+        const QString before = node->text(0);
+        for (const QString &typed : {QString(), QStringLiteral("   ")}) {
+            editNode(tree, *node, typed);
+            EXPECT_EQ(node->text(0), before);
+        }
+    }
+    editNode(tree, *thesaurus.child(0), QStringLiteral("Loam"));
+    EXPECT_EQ(thesaurus.child(0)->text(0), QStringLiteral("Loam"));
+    ok(sheet);
+    EXPECT_EQ(projectText(), "\tKeywords:\r\n\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: None\r\n"
+                             "\t\t\tTheme_Keyword: Loam\r\n");
+    EXPECT_NE(written, projectText());
+}
+
+TEST_F(KeywordsSheet, RemoveAndNewKeywordActOnlyOnTheNodeTheUserSeesSelected)
+{
+    auto &sheet = openOnStoredSoils();
+    auto &tree = control<QTreeWidget>(sheet, "trVTheme");
+    auto &remove = control<QWidget>(sheet, "BtnRemoveTheme");
+    auto &newKeyword = control<QWidget>(sheet, "BtnKeywordsTheme");
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_FALSE(newKeyword.isEnabled());
+
+    // Entered with Tab, the tree selects its current node where the user sees it.
+    auto &after = control<QWidget>(sheet, "BtnNewThemeThesaurus");
+    after.setFocus();
+    QTest::keyClick(&after, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(tree.hasFocus());
+    ASSERT_EQ(tree.selectedItems().size(), 1);
+    EXPECT_EQ(tree.selectedItems().first(), tree.currentItem());
+    EXPECT_TRUE(remove.isEnabled());
+    EXPECT_EQ(newKeyword.isEnabled(), tree.currentItem()->parent() == nullptr);
+
+    click(sheet, "BtnRemoveTheme");
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_FALSE(newKeyword.isEnabled());
+}
+
+TEST(KeywordDialogs, ASecondClickOnTheChosenOtherKeepsTheTypedName)
+{
+    TFrmNewThesaurusTheme thesaurus;
+    thesaurus.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thesaurus));
+    click(thesaurus, "RadioButton2");
+    QTest::keyClicks(&control<QLineEdit>(thesaurus, "Edit1"), QStringLiteral("Local terms"));
+    click(thesaurus, "RadioButton2");
+    EXPECT_EQ(thesaurus.thesaurusName(), QStringLiteral("Local terms"));
+    EXPECT_TRUE(control<QLineEdit>(thesaurus, "Edit1").isEnabled());
 }
 
 TEST(KeywordDialogs, ThesaurusNamesComeFromTheirButtons)

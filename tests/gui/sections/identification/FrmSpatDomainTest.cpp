@@ -105,7 +105,7 @@ TEST_F(SpatialDomainSheet, RingButtonsFollowTheSelectedNode)
     EXPECT_TRUE(enabled(sheet, "BtnNewPoint"));
     EXPECT_FALSE(enabled(sheet, "BtnInnerRing"));
     click(sheet, "BtnRemove");
-    select(tree, QStringLiteral("Data_Set_G-Polygon1"));
+    select(tree, QStringLiteral("Data Set G-Polygon 1"));
     EXPECT_TRUE(enabled(sheet, "BtnOuterRing"));
 
     answerCoordinates(QStringLiteral("45000000"), QStringLiteral("120000000"));
@@ -123,16 +123,16 @@ TEST_F(SpatialDomainSheet, RemovingAPolygonRenumbersTheOthers)
     auto &tree = control<QTreeWidget>(sheet, "trVPolygons");
     for (int i = 0; i < 3; ++i)
         click(sheet, "BtnPolygon");
-    select(tree, QStringLiteral("Data_Set_G-Polygon2"));
+    select(tree, QStringLiteral("Data Set G-Polygon 2"));
     click(sheet, "BtnRemove");
-    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data_Set_G-Polygon1", "Data_Set_G-Polygon2"}));
+    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data Set G-Polygon 1", "Data Set G-Polygon 2"}));
     click(sheet, "BtnPolygon");
-    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data_Set_G-Polygon1", "Data_Set_G-Polygon2", "Data_Set_G-Polygon3"}));
+    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data Set G-Polygon 1", "Data Set G-Polygon 2", "Data Set G-Polygon 3"}));
     click(sheet, "Button12");
     EXPECT_EQ(tree.topLevelItemCount(), 0);
     EXPECT_FALSE(enabled(sheet, "BtnNewPoint"));
     click(sheet, "BtnPolygon");
-    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data_Set_G-Polygon1"}));
+    EXPECT_EQ(nodeTexts(tree), (QStringList{"Data Set G-Polygon 1"}));
 }
 
 TEST_F(SpatialDomainSheet, AGRingOfFourPointsRoundTrips)
@@ -141,7 +141,7 @@ TEST_F(SpatialDomainSheet, AGRingOfFourPointsRoundTrips)
     const auto before = projectText();
     auto &sheet = open();
     auto &tree = control<QTreeWidget>(sheet, "trVPolygons");
-    EXPECT_EQ(nodeTexts(tree).mid(0, 5), (QStringList{"Data_Set_G-Polygon1", ".Data_Set_G-Polygon_Outer_G-Ring",
+    EXPECT_EQ(nodeTexts(tree).mid(0, 5), (QStringList{"Data Set G-Polygon 1", ".Data_Set_G-Polygon_Outer_G-Ring",
                                                       "..Point", "...45.0", "...-120.0"}));
     EXPECT_EQ(nodeTexts(tree).count(QStringLiteral("..Point")), 4);
     ok(sheet);

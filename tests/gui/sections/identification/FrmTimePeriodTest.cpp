@@ -38,6 +38,14 @@ protected:
         prompts.dialogAnswer = okAfter([button](QDialog &dialog) { click(dialog, button); });
         pressCellButton(dates, row, 0);
     }
+    // Applies the range from 1 January 1995 to the present.
+    void applyRange(QWidget &sheet)
+    {
+        click(sheet, "RBtnRange");
+        enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
+        enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
+        click(sheet, "BtnApply");
+    }
 };
 
 TEST_F(TimePeriodSheet, AnUnknownSingleDateIsACompleteTimePeriod)
@@ -69,10 +77,7 @@ TEST_F(TimePeriodSheet, ARangeNeedsBothEnds)
 TEST_F(TimePeriodSheet, SwitchingAlternativesDiscardsTheOthers)
 {
     auto &sheet = open();
-    click(sheet, "RBtnRange");
-    enterDate(grid(sheet, "CtrlGridRange"), 0, QDate(1995, 1, 1));
-    enterDateWord(grid(sheet, "ControlGridRangeEndDate"), 0, "RBtnPresent");
-    click(sheet, "BtnApply");
+    applyRange(sheet);
     ASSERT_THAT(metadataText(), HasSubstr("Range_of_Dates/Times"));
 
     click(sheet, "RBtnSingle");
@@ -91,6 +96,51 @@ TEST_F(TimePeriodSheet, SwitchingAlternativesDiscardsTheOthers)
 
     click(sheet, "RBtnMult");
     EXPECT_EQ(grid(sheet, "CtrlGridMultiple").rowCount(), 1);
+}
+
+TEST_F(TimePeriodSheet, ASecondClickOnTheChosenAlternativeChangesNothing)
+{
+    auto &sheet = open();
+    applyRange(sheet);
+    const std::string applied = metadataText();
+    click(sheet, "RBtnRange");
+    EXPECT_EQ(grid(sheet, "CtrlGridRange").cellText(0, 0), QStringLiteral("19950101"));
+    EXPECT_EQ(grid(sheet, "ControlGridRangeEndDate").cellText(0, 0), QStringLiteral("Present"));
+    click(sheet, "BtnApply");
+    EXPECT_EQ(metadataText(), applied);
+}
+
+TEST_F(TimePeriodSheet, TheDateDialogOpensOnTheDateOfItsCell)
+{
+    auto &sheet = open();
+    auto &single = grid(sheet, "CtrlGridSingle");
+    struct Case {
+        QString cell;
+        QDate opensOn;
+        bool month, day;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("19961014"), QDate(1996, 10, 14), true, true},
+        {QStringLiteral("199610"), QDate(1996, 10, 1), true, false},
+        {QStringLiteral("1996"), QDate(1996, 1, 1), false, false},
+    };
+    for (const auto &c : cases) {
+        single.setCellText(0, 0, c.cell);
+        QDate shown;
+        bool month = false;
+        bool day = false;
+        prompts.dialogAnswer = okAfter([&](QDialog &dialog) {
+            shown = control<QCalendarWidget>(dialog, "Calendar").selectedDate();
+            month = control<QCheckBox>(dialog, "ChkMonth").isChecked();
+            day = control<QCheckBox>(dialog, "ChkDay").isChecked();
+        });
+        pressCellButton(single, 0, 0);
+        EXPECT_EQ(shown, c.opensOn) << c.cell.toStdString();
+        EXPECT_EQ(month, c.month) << c.cell.toStdString();
+        EXPECT_EQ(day, c.day) << c.cell.toStdString();
+        // OK without a change gives the cell's date back.
+        EXPECT_EQ(single.cellText(0, 0), c.cell);
+    }
 }
 
 TEST_F(TimePeriodSheet, MultipleDatesNeedTwoAndReopenOnTheirAlternative)

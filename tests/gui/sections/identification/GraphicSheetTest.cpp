@@ -35,7 +35,10 @@ TEST_F(GraphicSheet, ShowsItsColumnsAndButtons)
     const std::vector<std::pair<QString, int>> columns{{"File Name", 150}, {"Type", 65}, {"Description", 200}};
     for (int column = 0; column < 3; ++column) {
         EXPECT_EQ(grid.horizontalHeaderItem(column)->text(), columns[column].first);
-        EXPECT_EQ(grid.columnWidth(column), columns[column].second);
+        // The last column stretches to the sheet's width.
+        EXPECT_GE(grid.columnWidth(column), columns[column].second);
+        if (column < 2)
+            EXPECT_EQ(grid.columnWidth(column), columns[column].second);
     }
     EXPECT_EQ(grid.Columns()[1].PickList,
               (QStringList{"CGM", "EPS", "GIF", "JPEG", "PBM", "PS", "TIFF", "XWD"}));
