@@ -1,5 +1,6 @@
 # make run  - install what is missing, build and start the editor
 # make test - install what is missing, build and run every test
+# make package - the Debian package (build/tarnwick_VERSION_ARCH.deb)
 # make bench - speed and memory of the project commands on large records
 # make fuzz  - a timed fuzz run of opening, saving and building (FUZZ_SECONDS)
 BUILD_DIR ?= build
@@ -7,7 +8,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean
+.PHONY: all deps configure build run test test-sanitize package fuzz bench clean
 
 all: build
 
@@ -35,6 +36,9 @@ test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_cli_tests tarnwick-cli
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
+
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 # Explores inputs for FUZZ_SECONDS seconds; what fails lands in fuzz/regressions,
 # which the tests replay from then on.

@@ -21,7 +21,8 @@ constexpr const char *usage =
     "       tarnwick-cli import FILE.xml -o OUT.vnp\n"
     "       tarnwick-cli section FILE NAME [-o OUT]\n"
     "       tarnwick-cli status FILE\n"
-    "       tarnwick-cli check [--format text|json] FILE...\n";
+    "       tarnwick-cli check [--format text|json] FILE...\n"
+    "       tarnwick-cli --help | --version\n";
 
 struct Invocation {
     std::vector<std::string> operands;
@@ -122,6 +123,14 @@ int Cli::run(const std::vector<std::string> &arguments)
 {
     if (arguments.empty())
         return usageError("no command given");
+    if (arguments.size() == 1 && (arguments.front() == "--help" || arguments.front() == "-h")) {
+        m_out << usage;
+        return CliSuccess;
+    }
+    if (arguments.size() == 1 && arguments.front() == "--version") {
+        m_out << "tarnwick-cli " TARNWICK_VERSION "\n";
+        return CliSuccess;
+    }
     const auto invocation = parse(arguments);
     if (!invocation)
         return usageError("options -o and --format need one value each");

@@ -75,11 +75,28 @@ TEST(Cli, BadUsageExitsWithTwo)
     TemporaryFolder folder;
     const auto input = folder.write("roads.vnp", project);
     const std::vector<std::string> badCommandLines{"",       "frobnicate x", "build " + input, "save " + input + " -o",
-                                                   "section " + input + " Keywords", "status"};
+                                                   "section " + input + " Keywords", "status",
+                                                   "--version " + input, "--help build"};
     for (const auto &arguments : badCommandLines) {
         const auto run = runCli(arguments, folder);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << arguments;
+    }
+}
+
+TEST(Cli, HelpAndVersionGoToStandardOutput)
+{
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"--help", "usage: tarnwick-cli build FILE -o OUT.met\n"},
+        {"-h", "usage: tarnwick-cli build FILE -o OUT.met\n"},
+        {"--version", "tarnwick-cli " TARNWICK_VERSION "\n"},
+    };
+    for (const auto &[arguments, start] : cases) {
+        const auto run = runCli(arguments, folder);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_TRUE(startsWith(run.out, start)) << arguments << ": " << run.out;
+        EXPECT_EQ(run.err, "") << arguments;
     }
 }
 

@@ -43,13 +43,14 @@ void Project::rebuildTree(TreeTexts texts)
     m_tree.clear();
     m_sections = std::make_unique<TMetaDGroup>();
     BuildSectionTree(m_tree, *m_sections, m_rows, texts);
+    ++m_treeGeneration;
 }
 
 void Project::New(const std::string &folder, TreeTexts texts)
 {
     rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
-    m_openedFromXml = false;
+    m_hasProjectFile = false;
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
@@ -64,7 +65,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     if (looksLikeXml(text))
         return readXml(path, text, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
-    m_openedFromXml = false;
+    m_hasProjectFile = true;
     CommandResult result;
     const auto report = ReadText(text, texts);
     if (report.LinesTaken == 0) {
@@ -73,6 +74,17 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         result.warning = path + " holds no metadata";
     } else if (report.UnknownLines > 0) {
         result.warning = path + ": " + describeUnknownContent(report);
+    }
+    return result;
+}
+
+CommandResult Project::OpenCopy(const std::string &copyPath, const std::string &projectName, bool hasProjectFile,
+                                TreeTexts texts)
+{
+    auto result = Open(copyPath, texts);
+    if (result) {
+        m_projectName = projectName;
+        m_hasProjectFile = hasProjectFile;
     }
     return result;
 }
@@ -99,7 +111,7 @@ CommandResult Project::readXml(const std::string &path, std::string_view content
         return CommandResult::failure(readError, error.what());
     }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
-    m_openedFromXml = true;
+    m_hasProjectFile = false;
     const auto report = ReadText(record.Text, texts);
     CommandResult result;
     result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
@@ -130,10 +142,15 @@ CommandResult Project::Save()
 CommandResult Project::SaveAs(const std::string &path)
 {
     m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
-    auto result = writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    auto result = SaveCopy(path);
     if (result)
-        m_openedFromXml = false;
+        m_hasProjectFile = true;
     return result;
+}
+
+CommandResult Project::SaveCopy(const std::string &path)
+{
+    return writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
 }
 
 CommandResult Project::BuildMetadataFile(const std::string &path)

@@ -41,6 +41,10 @@ public:
     Project &operator=(const Project &) = delete;
 
     TMetaDGroup &Sections() { return *m_sections; }
+    // Counts the element trees built so far: a command that may or may not
+    // replace the tree tells by it whether it did (a freed tree's address
+    // may come back for the next one).
+    unsigned treeGeneration() const { return m_treeGeneration; }
     SectionTree &Tree() { return m_tree; }
 
     // The project's path without extension; Save writes it with ".vnp".
@@ -58,16 +62,24 @@ public:
     // A record of the standard's XML encoding, recognised by its content,
     // opens as ImportXml does.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
+    // Reads a copy kept against a crash as an unsaved project under the name
+    // of the project it was taken from; Save asks for a name if that project
+    // had no file of its own.
+    CommandResult OpenCopy(const std::string &copyPath, const std::string &projectName, bool hasProjectFile,
+                           TreeTexts texts = TreeTexts::Designed);
     // Reads a record of the standard's XML encoding into a new project. A
     // file that is no such record leaves the project as it was.
     CommandResult ImportXml(const std::string &path, TreeTexts texts = TreeTexts::Designed);
     // Writes every value of the project as a record of the XML encoding.
     CommandResult ExportXml(const std::string &path);
-    // A project read from an XML record has no project file yet: Save must
-    // ask for one rather than write text beside the record.
-    bool needsProjectFileName() const { return m_openedFromXml; }
+    // A project without a text file of its own (a new one, or one read from
+    // an XML record) has no name to save under: Save must ask for one
+    // rather than pick it or write text over the record.
+    bool needsProjectFileName() const { return !m_hasProjectFile; }
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
+    // Writes the project to `path` as Save would, keeping its name.
+    CommandResult SaveCopy(const std::string &path);
     CommandResult BuildMetadataFile(const std::string &path);
     // Writes the section of a top-level node beside the project, or to `path`.
     CommandResult BuildSection(SectionNode &node);
@@ -96,7 +108,8 @@ private:
     std::unique_ptr<TMetaDGroup> m_sections;
     SectionTree m_tree;
     std::string m_projectName;
-    bool m_openedFromXml = false;
+    bool m_hasProjectFile = false;
+    unsigned m_treeGeneration = 0;
 };
 
 } // namespace tarnwick

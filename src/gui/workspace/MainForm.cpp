@@ -14,12 +14,16 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -27,6 +31,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -45,6 +50,12 @@ constexpr qreal designedCharWidth = 5.0;
 const QString settingsOrganization = QStringLiteral("Tarnwick");
 const QString settingsApplication = QStringLiteral("Tarnwick95");
 const QString windowStateKey = QStringLiteral("MainWindow/state");
+const QString windowGeometryKey = QStringLiteral("MainWindow/geometry");
+const QString lastFolderKey = QStringLiteral("MainWindow/lastFolder");
+const QString leftPaneWidthKey = QStringLiteral("MainWindow/leftPaneWidth");
+
+// Unsaved work is copied for recovery this often, and on Apply no more often.
+constexpr std::chrono::minutes recoveryInterval{2};
 
 // The open dialog's filter: first every file the program reads, then the
 // descriptions as designed; "All" files match any name, since names without
@@ -57,11 +68,27 @@ const QString openFilter = QStringLiteral(
     "CSDGM XML (*.xml);;Al Files                  (*)");
 const QString xmlFilter = QStringLiteral("CSDGM XML (*.xml)");
 
-const QString leftPaneWidthKey = QStringLiteral("MainWindow/leftPaneWidth");
-
 std::string fileSystemName(const QString &path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// The folder of the file last chosen in a dialog, if it is still there.
+QString startFolder()
+{
+    const auto last = QSettings(settingsOrganization, settingsApplication).value(lastFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::currentPath();
+}
+
+// The local files among what is dragged onto the window.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    for (const auto &url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 } // namespace
@@ -73,7 +100,7 @@ TMainForm::TMainForm(QWidget *parent)
 
 TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     : QMainWindow(parent)
-    , m_folder(fileSystemName(QDir::currentPath()))
+    , m_folder(fileSystemName(startFolder()))
     , m_project(m_folder, rows)
     , m_fontScale(qMax(1.0, fontMetrics().averageCharWidth() / designedCharWidth))
 {
@@ -81,6 +108,7 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     setWindowTitle(QStringLiteral("Tarnwick95"));
     const auto runCommand = [this](Command command) { run(command); };
     createMainMenu(*this, runCommand);
+    createRecentFilesMenu();
     BuildAll1 = menuItem("BuildAll1");
     BuildSection1 = menuItem("BuildSection1");
     Pro1 = menuItem("Pro1");
@@ -106,7 +134,14 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     projectReplaced();
     m_fileViewStale = false;
     setSheetOpener(&m_sheetOpener);
-    restoreState(QSettings(settingsOrganization, settingsApplication).value(windowStateKey).toByteArray());
+    restoreWindowSettings();
+    setAcceptDrops(true);
+    m_recoveryTimer = new QTimer(this);
+    connect(m_recoveryTimer, &QTimer::timeout, this, [this] {
+        if (m_modified)
+            writeRecoveryCopy();
+    });
+    setRecoveryInterval(recoveryInterval);
 }
 
 TMainForm::~TMainForm()
@@ -123,6 +158,47 @@ TMainForm::~TMainForm()
 QAction *TMainForm::menuItem(const char *name) const
 {
     return findChild<QAction *>(QLatin1String(name));
+}
+
+void TMainForm::createRecentFilesMenu()
+{
+    auto *fileMenu = findChild<QMenu *>(QStringLiteral("File1"));
+    m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
+    m_recentMenu->setObjectName(QStringLiteral("RecentFiles1"));
+    // After Save As, before the print commands' separator.
+    const auto items = fileMenu->actions();
+    const auto saveAs = items.indexOf(menuItem("SaveAs1"));
+    fileMenu->insertMenu(items.value(saveAs + 1), m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TMainForm::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+}
+
+void TMainForm::fillRecentFilesMenu()
+{
+    m_recentMenu->clear();
+    const auto files = m_recentFiles.files();
+    for (int i = 0; i < files.size(); ++i) {
+        const auto &path = files[i];
+        // An ampersand in a name is shown, not taken for the item's shortcut key.
+        const auto shownPath = QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"));
+        auto *action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shownPath));
+        connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::restoreWindowSettings()
+{
+    const QSettings settings(settingsOrganization, settingsApplication);
+    restoreGeometry(settings.value(windowGeometryKey).toByteArray());
+    restoreState(settings.value(windowStateKey).toByteArray());
+}
+
+void TMainForm::storeWindowSettings()
+{
+    QSettings settings(settingsOrganization, settingsApplication);
+    settings.setValue(windowGeometryKey, saveGeometry());
+    settings.setValue(windowStateKey, saveState());
 }
 
 void TMainForm::createStatusLine()
@@ -307,6 +383,8 @@ void TMainForm::sectionApplied(SectionNode &node)
     WaitCursor wait;
     m_treeModel->changeNodes([&] { refreshAfterEdit(node); });
     projectChanged();
+    if (!m_sinceRecoveryCopy.isValid() || m_sinceRecoveryCopy.elapsed() >= m_recoveryTimer->interval())
+        writeRecoveryCopy();
 }
 
 // ---- file commands
@@ -320,7 +398,11 @@ bool TMainForm::confirmDiscard()
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
-    return answer == QMessageBox::No || SpBSaveClick();
+    if (answer == QMessageBox::Yes)
+        return SpBSaveClick();
+    // The user gave the work up: no later run may offer it back.
+    discardRecoveryCopy();
+    return true;
 }
 
 void TMainForm::FileNew()
@@ -340,6 +422,14 @@ void TMainForm::SpBOpenClick()
         openProjectFile(path, &Project::Open);
 }
 
+void TMainForm::openFile(const QString &path)
+{
+    if (SheetOpen() || !confirmDiscard())
+        return;
+    // A name given on the command line is relative to the folder the program started in.
+    openProjectFile(fileSystemName(QFileInfo(path).absoluteFilePath()), &Project::Open);
+}
+
 void TMainForm::importXml()
 {
     if (SheetOpen() || !confirmDiscard())
@@ -352,14 +442,16 @@ void TMainForm::importXml()
 void TMainForm::openProjectFile(const std::string &path,
                                 CommandResult (Project::*read)(const std::string &, TreeTexts))
 {
-    const auto *sections = &m_project.Sections();
+    const auto generation = m_project.treeGeneration();
     CommandResult result;
     {
         WaitCursor wait;
         m_treeModel->replaceTree([&] { result = (m_project.*read)(path, TreeTexts::Copy); });
     }
-    if (&m_project.Sections() != sections) {
+    if (m_project.treeGeneration() != generation) {
         projectReplaced();
+        if (result)
+            m_recentFiles.add(QFile::decodeName(path.c_str()));
         report(result);
         return;
     }
@@ -370,7 +462,7 @@ void TMainForm::openProjectFile(const std::string &path,
 
 bool TMainForm::SpBSaveClick()
 {
-    // Text is never written over the XML record the project was read from.
+    // Save never picks a name, nor writes text over an XML record the project was read from.
     if (m_project.needsProjectFileName())
         return SpdBSaveAsClick();
     return saved(m_project.Save());
@@ -378,12 +470,15 @@ bool TMainForm::SpBSaveClick()
 
 bool TMainForm::SpdBSaveAsClick()
 {
+    // The dialog proposes the project's own name ("New Project.vnp" for a new one).
     const auto path = chosenSaveFile(QStringLiteral("Save Project File..."), QStringLiteral("Tarnwick95 Files (*.vnp)"),
-                                     QStringLiteral("vnp"));
+                                     QStringLiteral("vnp"), QFile::decodeName(m_project.displayName().c_str()) + QStringLiteral(".vnp"));
     if (path.empty())
         return false;
     const auto result = m_project.SaveAs(path);
     updateProjectTab();
+    if (result)
+        m_recentFiles.add(QFile::decodeName(path.c_str()));
     return saved(result);
 }
 
@@ -407,10 +502,12 @@ void TMainForm::SpbRunClick()
         statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
 }
 
-std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix)
+std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix,
+                                      const QString &proposedName)
 {
     const QString projectFolder = QFileInfo(QFile::decodeName(m_project.ProjectName().c_str())).absolutePath();
-    return chosenFile(userPrompts().saveFileName(this, caption, filter, suffix, projectFolder));
+    const QString start = proposedName.isEmpty() ? projectFolder : QDir(projectFolder).filePath(proposedName);
+    return chosenFile(userPrompts().saveFileName(this, caption, filter, suffix, start));
 }
 
 void TMainForm::buildSection(SectionNode *node)
@@ -443,15 +540,68 @@ bool TMainForm::saved(const CommandResult &result)
     if (result) {
         m_modified = false;
         setWindowModified(false);
+        discardRecoveryCopy();
     }
     return result.ok;
+}
+
+void TMainForm::setRecoveryInterval(std::chrono::milliseconds interval)
+{
+    m_recoveryTimer->start(interval);
+}
+
+void TMainForm::writeRecoveryCopy()
+{
+    const auto result = m_recovery.write(m_project);
+    m_sinceRecoveryCopy.start();
+    // A copy that cannot be written must not interrupt the work with a box every few minutes.
+    if (!result)
+        statusBar()->showMessage(fromMetaText(result.message) + QStringLiteral(": ") +
+                                 QFile::decodeName(result.reason.c_str()));
+}
+
+void TMainForm::discardRecoveryCopy()
+{
+    m_recovery.remove();
+    m_sinceRecoveryCopy.invalidate();
+}
+
+bool TMainForm::offerRecovery()
+{
+    const auto copy = m_recovery.find();
+    if (!copy)
+        return false;
+    const auto question =
+        QStringLiteral("Tarnwick95 ended without saving the changes to %1. A copy from %2 was kept. Restore it?")
+            .arg(QFile::decodeName(copy->projectName.c_str()),
+                 QLocale().toString(copy->written, QLocale::ShortFormat));
+    if (userPrompts().question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        discardRecoveryCopy();
+        return false;
+    }
+    CommandResult result;
+    {
+        WaitCursor wait;
+        m_treeModel->replaceTree([&] {
+            result = m_project.OpenCopy(fileSystemName(copy->copyPath), copy->projectName, copy->hasProjectFile,
+                                        TreeTexts::Copy);
+        });
+    }
+    projectReplaced();
+    report(result);
+    if (!result)
+        return false;
+    projectChanged();
+    return true;
 }
 
 std::string TMainForm::chosenFile(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    m_folder = fileSystemName(QFileInfo(path).absolutePath());
+    const auto folder = QFileInfo(path).absolutePath();
+    QSettings(settingsOrganization, settingsApplication).setValue(lastFolderKey, folder);
+    m_folder = fileSystemName(folder);
     return fileSystemName(path);
 }
 
@@ -647,8 +797,25 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QSettings(settingsOrganization, settingsApplication).setValue(windowStateKey, saveState());
+    storeWindowSettings();
+    discardRecoveryCopy();
     QMainWindow::closeEvent(event);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    const auto files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns; the question comes after.
+    QTimer::singleShot(0, this, [this, path = files.constFirst()] { openFile(path); });
 }
 
 // ---- problems

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "MainFormDesign.h"
+#include "RecentFiles.h"
+#include "RecoveryFile.h"
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
 #include "workspace/Project.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QElapsedTimer>
 #include <QPointer>
 
+#include <chrono>
 #include <map>
 
 class QLabel;
@@ -19,6 +23,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 
 namespace tarnwick {
 
@@ -80,8 +85,20 @@ public:
 
     void run(Command command);
 
+    // Opens a file named on the command line, dropped on the window or
+    // chosen from the recent files, after the unsaved-changes question.
+    void openFile(const QString &path);
+    // Offers the copy that a run which ended without cleaning up left
+    // behind; true when the user took it.
+    bool offerRecovery();
+    RecoveryFile &recoveryFile() { return m_recovery; }
+    // How often unsaved work is copied for recovery.
+    void setRecoveryInterval(std::chrono::milliseconds interval);
+    QMenu *recentFilesMenu() const { return m_recentMenu; }
+
     void FileNew();
     void SpBOpenClick();
+    // A project without a file of its own asks for a name as Save As does.
     bool SpBSaveClick();
     bool SpdBSaveAsClick();
     void importXml();
@@ -117,12 +134,20 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createStatusLine();
     void createPanes();
     void createStandardPane();
     void createProblemsPanel();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void restoreWindowSettings();
+    void storeWindowSettings();
+    void writeRecoveryCopy();
+    void discardRecoveryCopy();
     // The check follows every change of the elements.
     void refreshProblems();
     // Selects the problem's node, showing its branch, and opens its sheet.
@@ -148,8 +173,10 @@ private:
     void projectChanged();
     void updateCommands();
     void updateProjectTab();
-    // The file chosen in a save dialog that starts in the project's folder.
-    std::string chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix);
+    // The file chosen in a save dialog that starts in the project's folder,
+    // with `proposedName` filled in when one is given.
+    std::string chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix,
+                               const QString &proposedName = QString());
     // The file chosen in a dialog, as the file system names it (none when
     // cancelled); its folder becomes the folder of new projects.
     std::string chosenFile(const QString &path);
@@ -176,8 +203,9 @@ private:
     // What the viewer shows, or else what Build metadata file would write.
     QString printedMetadataText();
 
-    // The folder that a new project is created in: the process's current
-    // folder at start, then the folder of the file last chosen in a dialog.
+    // The folder that a new project is created in: the folder of the file
+    // last chosen in a dialog, in this run or the last one, or else the
+    // process's current folder.
     std::string m_folder;
     Project m_project;
     qreal m_fontScale;
@@ -221,6 +249,13 @@ private:
     QPointer<QMdiSubWindow> m_fileViewWindow;
     bool m_fileViewStale = false;
     bool m_modified = false;
+
+    RecentFiles m_recentFiles;
+    QMenu *m_recentMenu = nullptr;
+    RecoveryFile m_recovery;
+    QTimer *m_recoveryTimer = nullptr;
+    // Since the last copy for recovery; an Apply copies at most this often.
+    QElapsedTimer m_sinceRecoveryCopy;
 };
 
 } // namespace tarnwick

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <tuple>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -65,6 +67,63 @@ TEST(Project, SaveAsRenamesAndSaveReadsBack)
     EXPECT_EQ(project.ProjectName(), folder.path("roads"));
     const auto saved = folder.read("roads.vnp");
     EXPECT_NE(saved.find("\tTitle: Roads\r\n"), std::string::npos);
+}
+
+// Only a project read from or saved to a text file of its own knows where Save writes.
+TEST(Project, OnlyAProjectWithAFileOfItsOwnIsSavedWithoutAName)
+{
+    TemporaryFolder folder;
+    Project project(folder.folder());
+    EXPECT_TRUE(project.needsProjectFileName());
+    ASSERT_TRUE(project.Open(folder.write("survey.met", "Identification_Information:\r\n")));
+    EXPECT_FALSE(project.needsProjectFileName());
+    project.New(folder.folder());
+    EXPECT_TRUE(project.needsProjectFileName());
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    EXPECT_FALSE(project.needsProjectFileName());
+    project.Open(folder.path("missing.vnp"));
+    EXPECT_TRUE(project.needsProjectFileName());
+}
+
+TEST(Project, ACopyIsWrittenWithoutRenamingAndOpensUnderItsProjectsName)
+{
+    TemporaryFolder folder;
+    Project project;
+    completeMandatorySections(project);
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    ASSERT_TRUE(project.SaveCopy(folder.path("copy.vnp")));
+    EXPECT_EQ(project.ProjectName(), folder.path("roads"));
+    EXPECT_EQ(folder.read("copy.vnp"), folder.read("roads.vnp"));
+
+    for (const bool hasProjectFile : {true, false}) {
+        Project restored;
+        ASSERT_TRUE(restored.OpenCopy(folder.path("copy.vnp"), folder.path("roads"), hasProjectFile));
+        EXPECT_EQ(restored.ProjectName(), folder.path("roads"));
+        EXPECT_EQ(restored.needsProjectFileName(), !hasProjectFile);
+        ASSERT_TRUE(restored.SaveCopy(folder.path("again.vnp")));
+        EXPECT_EQ(folder.read("again.vnp"), folder.read("copy.vnp"));
+    }
+}
+
+// The window refills its tree only when a command built a new one.
+TEST(Project, TheTreeGenerationTellsWhetherACommandReplacedTheTree)
+{
+    TemporaryFolder folder;
+    const auto text = folder.write("survey.met", "Identification_Information:\r\n");
+    const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
+    const std::vector<std::tuple<const char *, std::function<CommandResult(Project &)>, bool>> commands{
+        {"Open", [&](Project &project) { return project.Open(text); }, true},
+        {"Open without metadata", [&](Project &project) { return project.Open(picture); }, true},
+        {"Open of a missing file", [&](Project &project) { return project.Open(folder.path("missing")); }, true},
+        {"Import XML of a text file", [&](Project &project) { return project.ImportXml(text); }, false},
+        {"Save As", [&](Project &project) { return project.SaveAs(folder.path("saved.vnp")); }, false},
+    };
+    for (const auto &[name, command, replaces] : commands) {
+        Project project;
+        const auto before = project.treeGeneration();
+        command(project);
+        EXPECT_EQ(project.treeGeneration() != before, replaces) << name;
+    }
 }
 
 TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)

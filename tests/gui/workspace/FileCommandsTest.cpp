@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QStatusBar>
-#include <QTabWidget>
 
 namespace tarnwick {
 namespace {
@@ -13,15 +12,6 @@ using namespace testing;
 
 class FileCommands : public MainFormFixture {
 protected:
-    QString projectTab() { return window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabText(0); }
-    QString path(const std::string &name) { return QString::fromStdString(folder.path(name)); }
-
-    void openSurvey()
-    {
-        prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.met", surveyProjectText())));
-        menuItem("Open1")->trigger();
-    }
-
     static bool sameFolder(const QString &shown, const std::string &expected)
     {
         return QFileInfo(shown).canonicalFilePath() == QFileInfo(QString::fromStdString(expected)).canonicalFilePath();
@@ -122,7 +112,7 @@ TEST_F(FileCommands, SaveWritesBesideTheOpenedFileAndSaveAsRenames)
     prompts.fileNames.push_back(path("roads.vnp"));
     QTest::mouseClick(toolButton("SpdBSaveAs"), Qt::LeftButton);
     EXPECT_EQ(prompts.shown.last(), "save: Save Project File... | Tarnwick95 Files (*.vnp) | vnp");
-    EXPECT_TRUE(sameFolder(prompts.saveFolders.last(), folder.folder())) << "the dialog starts in the project's folder";
+    EXPECT_EQ(prompts.saveFolders.last(), path("survey.vnp")) << "the project's own name is proposed";
     EXPECT_EQ(projectTab(), "roads");
     EXPECT_EQ(window->windowTitle(), "roads[*] - Tarnwick95");
     EXPECT_EQ(folder.read("roads.vnp"), folder.read("survey.vnp"));
@@ -138,20 +128,46 @@ TEST_F(FileCommands, SaveWritesBesideTheOpenedFileAndSaveAsRenames)
     EXPECT_EQ(projectTab(), "roads");
 }
 
-TEST_F(FileCommands, ANewProjectIsSavedInTheFolderItWasCreatedIn)
+// Two new projects must never end up in one file that the program named.
+TEST_F(FileCommands, SavingANewProjectAsksForANameAsSaveAsDoes)
 {
-    EXPECT_EQ(projectTab(), "New Project");
-    menuItem("Save1")->trigger();
-    EXPECT_TRUE(folder.exists("New Project.vnp"));
-    EXPECT_TRUE(prompts.shown.isEmpty());
+    const std::vector<std::pair<const char *, std::function<void()>>> saves{
+        {"menu", [this] { menuItem("Save1")->trigger(); }},
+        {"tool button", [this] { QTest::mouseClick(toolButton("SpBSave"), Qt::LeftButton); }},
+        {"question", [this] {
+             prompts.answers = {QMessageBox::Yes};
+             menuItem("New1")->trigger();
+         }},
+    };
+    for (const auto &[how, save] : saves) {
+        menuItem("New1")->trigger();
+        changeSomething();
+        prompts.shown.clear();
+        prompts.fileNames = {QString()};
+        save();
+        EXPECT_EQ(prompts.shown.value(prompts.shown.size() - 1),
+                  "save: Save Project File... | Tarnwick95 Files (*.vnp) | vnp")
+            << how;
+        EXPECT_EQ(prompts.saveFolders.last(), path("New Project.vnp")) << how;
+        EXPECT_TRUE(window->isModified()) << how << ": cancelled, nothing is saved";
+        EXPECT_EQ(folder.entryCount(), 0u) << how;
+
+        prompts.answers.clear();
+        prompts.fileNames = {path(std::string(how) + ".vnp")};
+        save();
+        EXPECT_TRUE(folder.exists(std::string(how) + ".vnp")) << how;
+        EXPECT_FALSE(folder.exists("New Project.vnp")) << how;
+        std::filesystem::remove(folder.path(std::string(how) + ".vnp"));
+    }
 }
 
 TEST_F(FileCommands, AFailedSaveIsReportedAndKeepsTheWorkUnsaved)
 {
     changeSomething();
-    std::filesystem::create_directory(folder.path("New Project.vnp"));
+    std::filesystem::create_directory(folder.path("taken.vnp"));
+    prompts.fileNames = {path("taken.vnp")};
     menuItem("Save1")->trigger();
-    EXPECT_EQ(prompts.shown, QStringList{"error: Error writing project file"});
+    EXPECT_EQ(prompts.shown.last(), "error: Error writing project file");
     EXPECT_TRUE(window->isModified());
 }
 
@@ -215,8 +231,9 @@ TEST_F(FileCommands, UnsavedChangesAreNeverDroppedWithoutAQuestion)
     EXPECT_EQ(prompts.shown.size(), 2) << "cancelled before the file dialog";
 
     prompts.answers = {QMessageBox::Yes};
+    prompts.fileNames = {path("first.vnp")};
     menuItem("New1")->trigger();
-    EXPECT_TRUE(folder.exists("New Project.vnp"));
+    EXPECT_TRUE(folder.exists("first.vnp"));
     EXPECT_EQ(node("Local").StateIndex, NodeState::Unchosen);
     EXPECT_FALSE(window->isModified());
 
@@ -238,8 +255,9 @@ TEST_F(FileCommands, UnsavedChangesAreNeverDroppedWithoutAQuestion)
 TEST_F(FileCommands, AnsweringYesToAFailingSaveKeepsTheProject)
 {
     changeSomething();
-    std::filesystem::create_directory(folder.path("New Project.vnp"));
+    std::filesystem::create_directory(folder.path("taken.vnp"));
     prompts.answers = {QMessageBox::Yes};
+    prompts.fileNames = {path("taken.vnp")};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(prompts.shown.last(), "error: Error writing project file");
     EXPECT_EQ(node("Local").StateIndex, NodeState::Chosen);

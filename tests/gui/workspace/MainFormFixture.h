@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 #include "workspace/MainForm.h"
 #include "workspace/NodeImages.h"
+#include "workspace/RecoveryFile.h"
 #include "workspace/SectionNodeDelegate.h"
 #include "workspace/SectionTreeModel.h"
 #include "workspace/SectionTreeView.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,7 +25,8 @@
 namespace tarnwick::testing {
 
 // A shown main window over the small test tree, in a folder of its own that
-// is also the process's current folder, with scripted prompts.
+// is also the process's current folder, with scripted prompts, starting as
+// on a first run: no settings and no copy for recovery from earlier tests.
 class MainFormFixture : public ::testing::Test {
 protected:
     MainFormFixture()
@@ -32,6 +35,7 @@ protected:
         QDir::setCurrent(QString::fromStdString(folder.folder()));
         // Each window starts as on a first run, whatever an earlier test moved or resized.
         QSettings().clear();
+        RecoveryFile().remove();
         showWindow(guiTestTreeRows());
     }
 
@@ -120,6 +124,15 @@ protected:
     }
 
     QAction *menuItem(const char *name) { return window->findChild<QAction *>(QLatin1String(name)); }
+    QString projectTab() { return window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabText(0); }
+    QString path(const std::string &name) { return QString::fromStdString(folder.path(name)); }
+
+    // Opens a complete small record through File > Open.
+    void openSurvey()
+    {
+        prompts.fileNames.push_back(QString::fromStdString(folder.write("survey.met", surveyProjectText())));
+        menuItem("Open1")->trigger();
+    }
     QToolButton *toolButton(const char *name) { return window->findChild<QToolButton *>(QLatin1String(name)); }
 
     QString shownText(SectionNode &shown) { return indexOf(shown).data().toString(); }

@@ -35,8 +35,8 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
     EXPECT_FALSE(window->isWindowModified());
     const std::vector<std::pair<QString, QStringList>> menus{
         {"&File",
-         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Import XML...",
-          "&Export XML...", "-", "&Print...\tCtrl+P", "Print &FGDC Standard", "-", "E&xit"}},
+         {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Recent &Files", "-",
+          "&Import XML...", "&Export XML...", "-", "&Print...\tCtrl+P", "Print &FGDC Standard", "-", "E&xit"}},
         {"&Edit", {"&Copy\tCtrl+C", "Select A&ll\tCtrl+A", "-", "&Find\tCtrl+F", "Find &Next\tF3"}},
         {"&Project", {"Build &metadata file", "Build &Section"}},
         {"FGDC &Standard", {"&Link To Tree", "Full &Window", "-", "&Version"}},
