@@ -24,7 +24,9 @@ TMetaDObject *TreeRecordList::FindByLine(std::string_view line)
 TMetaDObject *TreeRecordList::AddRecord(TMetaClass)
 {
     auto &record = Children.Create(m_recordClass);
-    addRecordNodes(*this, record, nextRecordText(*this, m_nodeTextPrefix));
+    recordCreated(record);
+    if (auto *node = addRecordNodes(*this, record, nextRecordText(*this, m_nodeTextPrefix)))
+        recordNodesAdded(*node);
     return &record;
 }
 

@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+class SectionNode;
+
 // A list whose records are shown in the section tree, one node per record
 // with one sub-node per editable part, such as the lineage's sources and
 // process steps and the data set's cross references; the first record is
@@ -24,6 +26,12 @@ public:
 protected:
     TreeRecordList(const MetaTraits &traits, TMetaClass recordClass, std::string_view recordTag,
                    std::string nodeTextPrefix);
+
+    TMetaClass recordClass() const { return m_recordClass; }
+    // Steps of AddRecord for lists whose records look different once added:
+    // after the record is made, and after its nodes are.
+    virtual void recordCreated(TMetaDObject &) {}
+    virtual void recordNodesAdded(SectionNode &) {}
 
 private:
     TMetaClass m_recordClass;

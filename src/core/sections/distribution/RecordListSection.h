@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MetaSection.h"
+#include "workspace/TreeRecordList.h"
 
 #include <string_view>
 
@@ -20,25 +20,20 @@ struct RecordListTraits {
 // A list of the distribution section whose records have nodes of their own
 // in the section tree: distribution records, standard order processes,
 // digital forms, digital transfer options, computer contacts and recording
-// formats.
-class RecordListSection : public TMetaDynamicSection {
+// formats. Their records hold lists of their own.
+class RecordListSection : public TreeRecordList {
 public:
     RecordListSection(const MetaTraits &traits, const RecordListTraits &records);
 
-    // The first record tag read fills the record made with the list; every
-    // further one opens a new record.
-    TMetaDObject *FindByLine(std::string_view line) override;
-    // Appends a record whose own lists hold one record each, with a copy of
-    // the first record's nodes below the list's node.
-    TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
-    // Complete as soon as one record is complete.
-    bool UpdateFillState() override;
+protected:
+    // An added record's own lists hold one record each, and its copied
+    // nodes look as added records do.
+    void recordCreated(TMetaDObject &record) override;
+    void recordNodesAdded(SectionNode &recordNode) override;
 
 private:
     // Gives every list below `record` that has no record yet its first one.
     static void addFirstRecords(TMetaSection &record);
-
-    const RecordListTraits m_records;
 };
 
 // Adjusts the copied nodes of a record just added where added records look
