@@ -1,65 +1,38 @@
 #include "SheetCatalog.h"
 
-#include "sections/identification/FrmAConstraints.h"
-#include "sections/identification/FrmCitation.h"
-#include "sections/identification/FrmDescription.h"
-#include "sections/identification/FrmGraphic.h"
-#include "sections/identification/FrmKeyWords.h"
-#include "sections/identification/FrmOptionalMemoSheets.h"
-#include "sections/identification/FrmPtContact.h"
-#include "sections/identification/FrmSecurity.h"
-#include "sections/identification/FrmSetStatus.h"
-#include "sections/identification/FrmSpatDomain.h"
-#include "sections/identification/FrmTimePeriod.h"
-#include "sections/metaref/FrmMRDates.h"
-#include "sections/metaref/FrmMRstd.h"
-#include "sections/metaref/FrmTimeConvention.h"
-#include "sections/metaref/FrmUConstraints.h"
+#include "SingleControlSheet.h"
+#include "sections/dataquality/DataQualitySheets.h"
+#include "sections/distribution/DistributionSheets.h"
+#include "sections/entity/EntityAttributeSheets.h"
+#include "sections/identification/IdentificationSheets.h"
+#include "sections/metaref/MetadataReferenceSheets.h"
+#include "sections/organization/SpatialOrganizationSheets.h"
+#include "sections/reference/SpatialReferenceSheets.h"
 
 #include <array>
-#include <utility>
 
 namespace tarnwick {
 
-namespace {
-
-template <class Sheet>
-TFrmPropertiesPages *createSheet(SheetHost &host)
-{
-    return new Sheet(host);
-}
-
-// Every property sheet of the program, by the form class that the element
-// constructors name.
-constexpr std::array<std::pair<std::string_view, SheetFactory>, 17> sheets{{
-    {"TFrmAConstraints", &createSheet<TFrmAConstraints>},
-    {"TFrmCitation", &createSheet<TFrmCitation>},
-    {"TFrmDataSetCredit", &createSheet<TFrmDataSetCredit>},
-    {"TFrmDescription", &createSheet<TFrmDescription>},
-    {"TFrmGraphic", &createSheet<TFrmGraphic>},
-    {"TFrmIDCitation", &createSheet<TFrmIDCitation>},
-    {"TFrmKeyWords", &createSheet<TFrmKeyWords>},
-    {"TFrmMRDates", &createSheet<TFrmMRDates>},
-    {"TFrmMRstd", &createSheet<TFrmMRstd>},
-    {"TFrmNative", &createSheet<TFrmNative>},
-    {"TFrmPtContact", &createSheet<TFrmPtContact>},
-    {"TFrmSecurity", &createSheet<TFrmSecurity>},
-    {"TFrmSetStatus", &createSheet<TFrmSetStatus>},
-    {"TFrmSpatDomain", &createSheet<TFrmSpatDomain>},
-    {"TFrmTimePeriod", &createSheet<TFrmTimePeriod>},
-    {"TFrmTimeConvention", &createSheet<TFrmTimeConvention>},
-    {"TFrmUConstraints", &createSheet<TFrmUConstraints>},
-}};
-
-} // namespace
-
 SheetFactory sheetFactory(std::string_view formClass)
 {
-    for (const auto &[name, factory] : sheets) {
-        if (name == formClass)
-            return factory;
+    // Every property sheet of the program, section by section.
+    static const std::array sections{identificationSheets(),     dataQualitySheets(),
+                                     spatialOrganizationSheets(), spatialReferenceSheets(),
+                                     entityAttributeSheets(),     distributionSheets(),
+                                     metadataReferenceSheets()};
+    for (const auto &section : sections) {
+        for (const auto &sheet : section.classes) {
+            if (sheet.formClass == formClass)
+                return sheet.create;
+        }
+        for (const auto &design : section.singleControls) {
+            if (design.formClass == formClass)
+                return [&design](SheetHost &host) -> TFrmPropertiesPages * {
+                    return new TFrmSingleControl(host, design);
+                };
+        }
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace tarnwick

@@ -1,0 +1,10 @@
+#include "DataQualitySheets.h"
+
+namespace tarnwick {
+
+SectionSheets dataQualitySheets()
+{
+    return {};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,10 @@
+#include "DistributionSheets.h"
+
+namespace tarnwick {
+
+SectionSheets distributionSheets()
+{
+    return {};
+}
+
+} // namespace tarnwick

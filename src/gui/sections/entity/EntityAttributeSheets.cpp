@@ -1,0 +1,10 @@
+#include "EntityAttributeSheets.h"
+
+namespace tarnwick {
+
+SectionSheets entityAttributeSheets()
+{
+    return {};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sheets/SheetCatalog.h"
+
+namespace tarnwick {
+
+SectionSheets entityAttributeSheets();
+
+} // namespace tarnwick

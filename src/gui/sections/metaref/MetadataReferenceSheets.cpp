@@ -1,0 +1,37 @@
+#include "MetadataReferenceSheets.h"
+
+#include "FrmMRDates.h"
+#include "FrmMRstd.h"
+#include "FrmUConstraints.h"
+#include "sheets/SingleControlSheet.h"
+
+#include <array>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::array classes{
+    sheetClass<TFrmMRDates>("TFrmMRDates"),
+    sheetClass<TFrmMRstd>("TFrmMRstd"),
+    sheetClass<TFrmUConstraints>("TFrmUConstraints"),
+};
+
+using Control = SingleControlDesign::Control;
+
+constexpr std::array<const char *, 3> timeConventions{"Local time", "Local time with time differential factor",
+                                                      "Universal time"};
+
+constexpr std::array singleControls{
+    SingleControlDesign{"TFrmTimeConvention", "Time Convention", "General", Control::DropDownList,
+                        "CmbTimeConvention", nullptr, timeConventions},
+};
+
+} // namespace
+
+SectionSheets metadataReferenceSheets()
+{
+    return {classes, singleControls};
+}
+
+} // namespace tarnwick

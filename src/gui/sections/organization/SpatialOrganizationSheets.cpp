@@ -1,0 +1,10 @@
+#include "SpatialOrganizationSheets.h"
+
+namespace tarnwick {
+
+SectionSheets spatialOrganizationSheets()
+{
+    return {};
+}
+
+} // namespace tarnwick

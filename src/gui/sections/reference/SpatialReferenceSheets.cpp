@@ -1,0 +1,10 @@
+#include "SpatialReferenceSheets.h"
+
+namespace tarnwick {
+
+SectionSheets spatialReferenceSheets()
+{
+    return {};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,61 @@
+#include "SingleControlSheet.h"
+
+#include "DropDownList.h"
+#include "Hint.h"
+#include "OptionalMemo.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tarnwick {
+
+namespace {
+
+QWidget *designSoleControl(TFrmPropertiesPages &sheet, const SingleControlDesign &design)
+{
+    using Control = SingleControlDesign::Control;
+    const auto name = QString::fromLatin1(design.controlName);
+    const auto hint = design.hint ? TFrmSingleControl::translated(design.hint) : QString();
+    QWidget *control = nullptr;
+    switch (design.control) {
+    case Control::Memo:
+        control = sheet.designMemo(name);
+        break;
+    case Control::Edit:
+        control = sheet.designEdit(name);
+        break;
+    case Control::OptionalMemo: {
+        auto *optional = new OptionalMemo(sheet, name, MemoFocus::TakeWhenEnabled);
+        if (!hint.isEmpty())
+            setHint(optional->memo(), hint);
+        return optional;
+    }
+    case Control::DropDownList: {
+        QStringList entries;
+        for (const char *entry : design.entries)
+            entries << TFrmSingleControl::translated(entry);
+        return designDropDownList(sheet, name, entries,
+                                  hint.isEmpty() ? TFrmSingleControl::translated("Pick Value from the List") : hint);
+    }
+    }
+    if (!hint.isEmpty())
+        setHint(*control, hint);
+    return control;
+}
+
+} // namespace
+
+TFrmSingleControl::TFrmSingleControl(SheetHost &host, const SingleControlDesign &design)
+    : TFrmPropertiesPages(host)
+{
+    setWindowTitle(translated(design.caption));
+    addPage(translated(design.pageTitle), designSoleControl(*this, design));
+}
+
+QString TFrmSingleControl::translated(const char *text)
+{
+    return QCoreApplication::translate("tarnwick::SingleControlDesign", text);
+}
+
+} // namespace tarnwick
