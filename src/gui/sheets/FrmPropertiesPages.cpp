@@ -163,6 +163,7 @@ void TFrmPropertiesPages::LoadControls()
     m_sectionNode = m_host.CurrentNode();
     beforeLoadingControls();
     transferControls(Transfer::Load);
+    afterLoadingControls();
     emit controlsLoaded();
     m_appliedState = controlsState(*widget());
 }
@@ -171,6 +172,7 @@ void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
     commitOpenEditors(*widget());
+    beforeSavingControls();
     transferControls(Transfer::Save);
     afterSavingControls();
 }

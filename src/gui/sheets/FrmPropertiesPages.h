@@ -91,6 +91,11 @@ protected:
     // copy before the controls load, store it after they saved.
     virtual void beforeLoadingControls() {}
     virtual void afterSavingControls() {}
+    // Steps for sheets whose buttons and pages follow the data: choose them
+    // from what the controls loaded (loading itself never clears a control),
+    // and turn the choice back into elements before the controls are stored.
+    virtual void afterLoadingControls() {}
+    virtual void beforeSavingControls() {}
 
     // The element whose ControlName answers to the control's name, if any.
     TMetaDObject *boundElement(const QWidget &control) const;
