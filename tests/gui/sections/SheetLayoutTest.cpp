@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace tarnwick::testing {
@@ -58,10 +59,24 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
+            // Pages that follow the data, hidden for an empty section, are shown too.
+            pages.setTabVisible(page, true);
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
-            expectNothingCutOff(*pages.widget(page), formClass.toStdString() + " page " + std::to_string(page));
-            keepPicture(sheet, QStringLiteral("%1-%2").arg(formClass).arg(page + 1));
+            const auto where = formClass.toStdString() + " page " + std::to_string(page);
+            expectNothingCutOff(*pages.widget(page), where);
+            const auto pictureName = QStringLiteral("%1-%2").arg(formClass).arg(page + 1);
+            keepPicture(sheet, pictureName);
+            // A page of several layouts, one shown at a time, is seen in each.
+            for (auto *layouts : pages.widget(page)->findChildren<QStackedWidget *>()) {
+                for (int shown = 1; shown < layouts->count(); ++shown) {
+                    layouts->setCurrentIndex(shown);
+                    QCoreApplication::processEvents();
+                    const auto name = layouts->currentWidget()->objectName();
+                    expectNothingCutOff(*pages.widget(page), where + " " + name.toStdString());
+                    keepPicture(sheet, pictureName + QLatin1Char('-') + name);
+                }
+            }
         }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
