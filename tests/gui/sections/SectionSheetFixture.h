@@ -50,6 +50,7 @@ inline const std::vector<NodePath> everySheetNode{
     {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Date"},
     {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Produced Citation Abbreviation"},
     {"Data Quality", "Cloud Cover"},
+    {"Spatial Data Organization"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},
