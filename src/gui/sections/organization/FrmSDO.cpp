@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace tarnwick {
@@ -72,6 +74,10 @@ TFrmSDO::TFrmSDO(SheetHost &host)
     addPage(tr("Point/Vector"), pointVectorPage());
     m_pointVectorPage = pages().count() - 1;
     showAllPageTitles();
+    // Wide enough for every title, so that a page shown for another method
+    // does not cut them.
+    pages().setMinimumWidth(pages().tabBar()->sizeHint().width()
+                            + 2 * pages().style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
     showKindPages(MethodKind::None);
 }
 
