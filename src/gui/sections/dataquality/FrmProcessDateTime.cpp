@@ -1,6 +1,7 @@
 #include "FrmProcessDateTime.h"
 
 #include "controls/TimeDialog.h"
+#include "sheets/NamedRadioButton.h"
 #include "sheets/ObjectSpeedButton.h"
 
 #include <QGroupBox>
@@ -15,13 +16,6 @@ namespace {
 // The standard's words for a date that is not known or not reached yet.
 const QString unknownDate = QStringLiteral("Unknown");
 const QString notCompleteDate = QStringLiteral("Not complete");
-
-QRadioButton *radioButton(const char *name, const QString &caption)
-{
-    auto *button = new QRadioButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 QHBoxLayout *fieldWithButtons(QLineEdit &field, TObjectSpeedButton &fill, TObjectSpeedButton &clear)
 {
@@ -49,9 +43,9 @@ TFrmProcessDateTime::TFrmProcessDateTime(SheetHost &host)
 QWidget *TFrmProcessDateTime::datePart()
 {
     auto *group = new QGroupBox(tr("Date"));
-    m_dateButton = radioButton("RadioButtonDate", tr("Date"));
-    m_unknownButton = radioButton("RadioButtonUnknown", tr("Unknown"));
-    m_notCompleteButton = radioButton("RadioButtonNotComplete", tr("Not Complete"));
+    m_dateButton = namedRadioButton("RadioButtonDate", tr("Date"));
+    m_unknownButton = namedRadioButton("RadioButtonUnknown", tr("Unknown"));
+    m_notCompleteButton = namedRadioButton("RadioButtonNotComplete", tr("Not Complete"));
     m_date = designEdit(QStringLiteral("EdtProcessDate"), tr("Enter Date from Right Button"));
     m_date->setReadOnly(true);
     m_newDate = createObjectSpeedButton(*m_date, QStringLiteral("ObjectSpeedButton1"), tr("New Date"), tr("New Date"));

@@ -9,6 +9,7 @@
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
+#include "sheets/NamedRadioButton.h"
 #include "sheets/OptionalMemo.h"
 #include "sheets/WhenChosen.h"
 
@@ -24,13 +25,6 @@
 namespace tarnwick {
 
 namespace {
-
-QRadioButton *radioButton(const char *name, const QString &caption)
-{
-    auto *button = new QRadioButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 // "&Clear" under the object lists, with the list's own button names.
 GridButtons objectListButtons(const QString &list)
@@ -114,8 +108,8 @@ QWidget *TFrmSDO::rasterPage()
 QWidget *TFrmSDO::pointVectorPage()
 {
     auto *kind = new QGroupBox(tr("Point / Vector Description Type"));
-    m_sdts = radioButton("RBtnSDTS", tr("Spatial Data Transfer Standard"));
-    m_vpf = radioButton("RBtnVPF", tr("Vector Product Format"));
+    m_sdts = namedRadioButton("RBtnSDTS", tr("Spatial Data Transfer Standard"));
+    m_vpf = namedRadioButton("RBtnVPF", tr("Vector Product Format"));
     auto *kindLayout = new QVBoxLayout(kind);
     kindLayout->addWidget(m_sdts);
     kindLayout->addWidget(m_vpf);
