@@ -3,7 +3,6 @@
 #include "common/TextConversion.h"
 #include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
-#include "model/Text.h"
 #include "sections/organization/DirectSpatialReference.h"
 #include "sections/organization/PointVectorTerms.h"
 #include "sheets/DropDownList.h"
@@ -15,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -43,19 +41,6 @@ T_GridColumns objectColumns(int typeWidth, QStringList types)
 
 } // namespace
 
-TFrmSDO::MethodKind TFrmSDO::methodKind(const QString &method)
-{
-    const std::string text = toMetaText(method);
-    const auto named = trimmed(text);
-    if (named.empty())
-        return MethodKind::None;
-    if (equalsIgnoreCase(named, "Point") || equalsIgnoreCase(named, "Vector"))
-        return MethodKind::PointVector;
-    if (equalsIgnoreCase(named, "Raster"))
-        return MethodKind::Raster;
-    return MethodKind::Unknown;
-}
-
 TFrmSDO::TFrmSDO(SheetHost &host)
     : TFrmPropertiesPages(host)
 {
@@ -72,7 +57,7 @@ TFrmSDO::TFrmSDO(SheetHost &host)
     // does not cut them.
     pages().setMinimumWidth(pages().tabBar()->sizeHint().width()
                             + 2 * pages().style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
-    showKindPages(MethodKind::None);
+    showKindPages(ObjectInformationKind::None);
 }
 
 QWidget *TFrmSDO::methodPage()
@@ -83,7 +68,7 @@ QWidget *TFrmSDO::methodPage()
                                   tr("Pick Value from the List"));
     connect(m_method, &QComboBox::activated, this, [this] {
         m_methodChosen = true;
-        showKindPages(methodKind(m_method->currentText()));
+        showKindPages(objectInformationKind(toMetaText(m_method->currentText())));
     });
     return m_method;
 }
@@ -170,10 +155,10 @@ QWidget *TFrmSDO::vpfPage()
     return page;
 }
 
-void TFrmSDO::showKindPages(MethodKind kind)
+void TFrmSDO::showKindPages(ObjectInformationKind kind)
 {
-    pages().setTabVisible(m_rasterPage, kind == MethodKind::Raster);
-    pages().setTabVisible(m_pointVectorPage, kind == MethodKind::PointVector);
+    pages().setTabVisible(m_rasterPage, kind == ObjectInformationKind::Raster);
+    pages().setTabVisible(m_pointVectorPage, kind == ObjectInformationKind::PointVector);
 }
 
 TDirectSpacialReferenceMethodSection *TFrmSDO::methodSection() const
@@ -189,9 +174,9 @@ void TFrmSDO::afterLoadingControls()
     if (!direct)
         return;
     // What the section writes decides the pages, whatever the method says.
-    showKindPages(direct->pointAndVector().Active ? MethodKind::PointVector
-                  : direct->raster().Active        ? MethodKind::Raster
-                                                   : MethodKind::None);
+    showKindPages(direct->pointAndVector().Active ? ObjectInformationKind::PointVector
+                  : direct->raster().Active        ? ObjectInformationKind::Raster
+                                                   : ObjectInformationKind::None);
     (direct->pointAndVector().sdtsTerms().Active ? m_sdts : m_vpf)->setChecked(true);
 }
 
@@ -202,23 +187,23 @@ void TFrmSDO::beforeSavingControls()
         return;
     auto &pointVector = direct->pointAndVector();
     auto &raster = direct->raster();
-    switch (methodKind(m_method->currentText())) {
-    case MethodKind::PointVector:
+    switch (objectInformationKind(toMetaText(m_method->currentText()))) {
+    case ObjectInformationKind::PointVector:
         pointVector.Active = true;
         raster.Active = false;
         break;
-    case MethodKind::Raster:
+    case ObjectInformationKind::Raster:
         pointVector.Active = false;
         raster.Active = true;
         break;
-    case MethodKind::None:
+    case ObjectInformationKind::None:
         // Only the user's own empty choice takes the direct reference back.
         if (m_methodChosen) {
             pointVector.Active = false;
             raster.Active = false;
         }
         break;
-    case MethodKind::Unknown:
+    case ObjectInformationKind::Other:
         // A method of another name keeps the kinds the file chose.
         break;
     }

@@ -9,6 +9,7 @@ class QStackedWidget;
 namespace tarnwick {
 
 class TDirectSpacialReferenceMethodSection;
+enum class ObjectInformationKind;
 
 // The whole spatial data organization: an indirect reference, and a direct
 // method with the objects of its kind, point and vector (described by SDTS
@@ -18,11 +19,6 @@ class TFrmSDO : public TFrmPropertiesPages {
 
 public:
     explicit TFrmSDO(SheetHost &host);
-
-    // The kind of object information a method names, as the file reader
-    // takes it: letter case and surrounding blanks do not count.
-    enum class MethodKind { None, PointVector, Raster, Unknown };
-    static MethodKind methodKind(const QString &method);
 
 protected:
     // The stored kinds choose pages and description; nothing loaded changes.
@@ -36,7 +32,7 @@ private:
     QWidget *pointVectorPage();
     QWidget *sdtsPage();
     QWidget *vpfPage();
-    void showKindPages(MethodKind kind);
+    void showKindPages(ObjectInformationKind kind);
     TDirectSpacialReferenceMethodSection *methodSection() const;
 
     QComboBox *m_method = nullptr;
