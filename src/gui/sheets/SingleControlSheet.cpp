@@ -20,7 +20,8 @@ QWidget *designSoleGrid(TFrmPropertiesPages &sheet, const QString &name, const S
     T_GridColumns columns;
     for (const auto &column : design.columns)
         columns.push_back({.Title = TFrmSingleControl::translated(column.title), .Width = column.width});
-    auto *grid = designGrid(sheet, name, std::move(columns), hint.isEmpty() ? TFrmSingleControl::translated("Enter Text") : hint);
+    auto *grid = designGrid(sheet, name, std::move(columns),
+                            hint.isEmpty() ? TFrmSingleControl::translated("Enter Text") : hint);
     return new GridEditor(*grid, entryButtons(QLatin1String(design.newRow), QLatin1String(design.removeRow),
                                               QLatin1String(design.clearRows)));
 }

@@ -7,8 +7,8 @@
 
 namespace tarnwick {
 
-// The grid of a single-grid sheet: one typed column per title, and its
-// three buttons by the sheet's names.
+// The grid of a single-grid sheet: columns of typed text, and the names
+// of its three buttons.
 struct SingleGridDesign {
     struct Column {
         const char *title;

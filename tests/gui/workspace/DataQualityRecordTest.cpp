@@ -263,7 +263,9 @@ TEST_F(DataQualityRecord, IsBuiltIntoSectionFilesFromTheSheetsAndShownAgainWhenO
                       {"ControlGridRangeEndDate", "Present|"},
                       {"EdtCurrentness", "Ground Condition"}});
     expectSheetShows(source(2, "Source Time Period of Content"),
-                     {{"RBtnSingle", "checked"}, {"CtrlGridSingle", "19900630|"}, {"EdtCurrentness", "Publication Date"}});
+                     {{"RBtnSingle", "checked"},
+                      {"CtrlGridSingle", "19900630|"},
+                      {"EdtCurrentness", "Publication Date"}});
 
     const std::vector<StepEntries> steps{firstStep, secondStep};
     for (int number = 1; number <= 2; ++number) {

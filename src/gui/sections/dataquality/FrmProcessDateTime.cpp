@@ -73,7 +73,8 @@ QWidget *TFrmProcessDateTime::timePart()
     auto *group = new QGroupBox(tr("Time"));
     m_time = designEdit(QStringLiteral("EdtProcessTime"), tr("Enter Time from Right Button"));
     m_time->setReadOnly(true);
-    auto *newTime = createObjectSpeedButton(*m_time, QStringLiteral("ObjectSpeedButton3"), tr("New Time"), tr("New Time"));
+    auto *newTime =
+        createObjectSpeedButton(*m_time, QStringLiteral("ObjectSpeedButton3"), tr("New Time"), tr("New Time"));
     auto *clearTime =
         createObjectSpeedButton(*m_time, QStringLiteral("ObjectSpeedButton4"), tr("Clear Time"), tr("Clear Time"));
     auto *layout = new QVBoxLayout(group);
