@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sheets/FrmPropertiesPages.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace tarnwick {
+
+// The geodetic model: the horizontal datum, the ellipsoid and its two
+// numbers, which the user always types: choosing an ellipsoid fills nothing.
+class TFrmGeodeticModel : public TFrmPropertiesPages {
+    Q_OBJECT
+
+public:
+    explicit TFrmGeodeticModel(SheetHost &host);
+};
+
+// The altitude system: datum, resolutions, distance units and encoding method.
+class TFrmAltitude : public TFrmPropertiesPages {
+    Q_OBJECT
+
+public:
+    explicit TFrmAltitude(SheetHost &host);
+};
+
+// The depth system: a datum picked from the standard's list of tidal and
+// chart datums or typed after "Other", resolutions, units and encoding.
+class TFrmSRDepthDefinition : public TFrmPropertiesPages {
+    Q_OBJECT
+
+public:
+    explicit TFrmSRDepthDefinition(SheetHost &host);
+
+protected:
+    // A stored datum that the list offers is picked in it; any other is
+    // shown as "Other" text.
+    void afterLoadingControls() override;
+
+private:
+    QWidget *createDatumPage();
+    void chooseSelections();
+    void chooseOther();
+
+    QRadioButton *m_selections = nullptr;
+    QRadioButton *m_other = nullptr;
+    QComboBox *m_datums = nullptr;
+    QLineEdit *m_otherDatum = nullptr;
+    // The hidden edit bound to the datum name.
+    QLineEdit *m_datumName = nullptr;
+};
+
+} // namespace tarnwick
