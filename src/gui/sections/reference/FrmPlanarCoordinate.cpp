@@ -63,6 +63,8 @@ TFrmPlanarCoordinate::TFrmPlanarCoordinate(SheetHost &host)
                                               {QStringLiteral("RadioButton1"), tr("Survey Feet")}},
                                     .otherName = QStringLiteral("RBtnOther2"),
                                     .startChoice = 0}));
+    // The representation pages come and go; their titles stay readable.
+    showAllPageTitles();
     showRepresentation();
     connect(m_method, &QComboBox::currentIndexChanged, this, &TFrmPlanarCoordinate::showRepresentation);
 }

@@ -94,9 +94,12 @@ QWidget *twoRowGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColum
     grid->setRowCount(2);
     grid->setVerticalHeaderLabels({QStringLiteral("1 ->"), QStringLiteral("2 ->")});
     grid->verticalHeader()->show();
+    // Both rows and every column in view, without scrolling.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setMinimumWidth(grid->designedWidth() + grid->verticalHeader()->sizeHint().width());
-    grid->setMaximumHeight(grid->horizontalHeader()->sizeHint().height() + 2 * grid->rowHeight(0)
-                           + 2 * grid->frameWidth());
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + 2 * grid->rowHeight(0)
+                         + 2 * grid->frameWidth());
     auto *clearCell = hintedButton(QStringLiteral("BtnClearCell") + name.mid(8), translated("Clear Cell"),
                                    translated("Delete Value"));
     QObject::connect(clearCell, &QPushButton::clicked, grid, [grid] {
@@ -130,10 +133,8 @@ QWidget *obliqueLinePointsGrid(TFrmPropertiesPages &sheet, HintWording wording)
         ? translated("Enter Real Number (-90.0 <= Latitude <= 90.0, -180.0 <= Longitude <= 180.0)")
         : translated("Enter Value from Right Button");
     return twoRowGrid(sheet, QStringLiteral("CtrlGridObliqueLinePoints"),
-                      {{.Title = translated("Oblique Line Latitude"), .Width = 105, .colType = ctLat,
-                        .ButtonStyle = cbsEllipsis},
-                       {.Title = translated("Oblique Line Longitude"), .Width = 113, .colType = ctLong,
-                        .ButtonStyle = cbsEllipsis}},
+                      {{.Title = translated("Oblique Line Latitude"), .colType = ctLat, .ButtonStyle = cbsEllipsis},
+                       {.Title = translated("Oblique Line Longitude"), .colType = ctLong, .ButtonStyle = cbsEllipsis}},
                       hint);
 }
 
@@ -151,6 +152,7 @@ QWidget *obliqueLineAzimuthFields(TFrmPropertiesPages &sheet, HintWording wordin
         layout->addWidget(designItemParameter(sheet, item->ClassType(), item->ControlName, wording), row, 1);
         ++row;
     }
+    layout->setColumnStretch(1, 1);
     return fields;
 }
 
@@ -180,6 +182,8 @@ QWidget *designParameterEdit(TFrmPropertiesPages &sheet, const QString &name, co
     auto *edit = sheet.designEdit(name, hint);
     if (!valueType)
         return edit;
+    // Room for a coordinate as the dialog writes it.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-000.000000000")));
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
