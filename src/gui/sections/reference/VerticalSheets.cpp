@@ -4,13 +4,8 @@
 #include "controls/ControlGrid.h"
 #include "sheets/DropDownList.h"
 #include "sheets/GridEditor.h"
-#include "sheets/Hint.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace tarnwick {
 
@@ -141,82 +136,26 @@ TFrmSRDepthDefinition::TFrmSRDepthDefinition(SheetHost &host)
     : TFrmPropertiesPages(host)
 {
     setWindowTitle(tr("Depth System Definition"));
-    addPage(tr("Datum Name"), createDatumPage());
+    // A stored datum that the list offers is picked in it; any other is
+    // kept as "Other" text.
+    QStringList datums;
+    for (const char *datum : depthDatums)
+        datums << translated(datum);
+    addPage(tr("Datum Name"),
+            new FixedChoice(*this, {.editName = QStringLiteral("EdtDepthDatumName"),
+                                    .editHint = tr("Enter Text"),
+                                    .listed = FixedChoiceList{.button = {QStringLiteral("RBtnSelect"), tr("Selections")},
+                                                              .listName = QStringLiteral("CmbDepthDatumName"),
+                                                              .listHint = tr("Pick Value from the List"),
+                                                              .entries = datums},
+                                    .otherName = QStringLiteral("RBtnO"),
+                                    .startChoice = 0}));
     addPage(tr("Depth Resolution"), resolutionGrid(*this, QStringLiteral("CtrlGridDepths")));
     addPage(tr("Distance Units"),
             distanceUnits(*this, QStringLiteral("EdtDepthDistanceUnits"), QStringLiteral("RBtnOther3")));
     addPage(tr("Encoding Method"),
             encodingMethod(*this, QStringLiteral("CmbDepthEncodingMethod"),
                            tr("Explicit depth coordinate included with horizontal coordinates")));
-}
-
-QWidget *TFrmSRDepthDefinition::createDatumPage()
-{
-    auto *page = new QWidget;
-    auto *layout = new QGridLayout(page);
-    m_selections = new QRadioButton(tr("Selections"));
-    m_selections->setObjectName(QStringLiteral("RBtnSelect"));
-    // The list only offers the datums; the hidden edit holds the chosen one.
-    m_datums = new QComboBox;
-    m_datums->setObjectName(QStringLiteral("CmbDepthDatumName"));
-    for (const char *datum : depthDatums)
-        m_datums->addItem(translated(datum));
-    m_datums->setCurrentIndex(-1);
-    setHint(*m_datums, tr("Pick Value from the List"));
-    m_other = new QRadioButton(tr("Other"));
-    m_other->setObjectName(QStringLiteral("RBtnO"));
-    m_otherDatum = new QLineEdit;
-    m_otherDatum->setObjectName(QStringLiteral("EdtO"));
-    setHint(*m_otherDatum, tr("Enter Text"));
-    m_datumName = designEdit(QStringLiteral("EdtDepthDatumName"));
-    m_datumName->hide();
-    layout->addWidget(m_selections, 0, 0);
-    layout->addWidget(m_datums, 0, 1);
-    layout->addWidget(m_other, 1, 0);
-    layout->addWidget(m_otherDatum, 1, 1);
-    layout->addWidget(m_datumName, 2, 1);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(1, 1);
-
-    m_selections->setChecked(true);
-    m_otherDatum->setEnabled(false);
-    connect(m_selections, &QRadioButton::clicked, this, &TFrmSRDepthDefinition::chooseSelections);
-    connect(m_other, &QRadioButton::clicked, this, &TFrmSRDepthDefinition::chooseOther);
-    connect(m_datums, &QComboBox::activated, this, [this] { m_datumName->setText(m_datums->currentText()); });
-    connect(m_otherDatum, &QLineEdit::textEdited, m_datumName, &QLineEdit::setText);
-    return page;
-}
-
-void TFrmSRDepthDefinition::chooseSelections()
-{
-    m_otherDatum->clear();
-    m_otherDatum->setEnabled(false);
-    m_datumName->clear();
-    m_datums->setEnabled(true);
-}
-
-void TFrmSRDepthDefinition::chooseOther()
-{
-    // A datum picked from the list is not carried over as typed text.
-    m_otherDatum->setText(m_datums->currentIndex() < 0 ? m_datumName->text() : QString());
-    m_datumName->setText(m_otherDatum->text());
-    m_otherDatum->setEnabled(true);
-    m_datums->setCurrentIndex(-1);
-    m_datums->setEnabled(false);
-}
-
-void TFrmSRDepthDefinition::afterLoadingControls()
-{
-    const auto datum = m_datumName->text();
-    if (datum.isEmpty())
-        return;
-    const int listed = m_datums->findText(datum, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (listed >= 0) {
-        m_datums->setCurrentIndex(listed);
-        return;
-    }
-    m_other->setChecked(true);
-    chooseOther();
 }
 
 } // namespace tarnwick

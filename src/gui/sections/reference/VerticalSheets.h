@@ -2,10 +2,6 @@
 
 #include "sheets/FrmPropertiesPages.h"
 
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-
 namespace tarnwick {
 
 // The geodetic model: the horizontal datum, the ellipsoid and its two
@@ -32,23 +28,6 @@ class TFrmSRDepthDefinition : public TFrmPropertiesPages {
 
 public:
     explicit TFrmSRDepthDefinition(SheetHost &host);
-
-protected:
-    // A stored datum that the list offers is picked in it; any other is
-    // shown as "Other" text.
-    void afterLoadingControls() override;
-
-private:
-    QWidget *createDatumPage();
-    void chooseSelections();
-    void chooseOther();
-
-    QRadioButton *m_selections = nullptr;
-    QRadioButton *m_other = nullptr;
-    QComboBox *m_datums = nullptr;
-    QLineEdit *m_otherDatum = nullptr;
-    // The hidden edit bound to the datum name.
-    QLineEdit *m_datumName = nullptr;
 };
 
 } // namespace tarnwick

@@ -191,24 +191,35 @@ TEST_F(SpatialReferenceSheets, DepthDatumIsPickedFromTheListOrKeptAsOtherText)
         const char *stored;
         const char *button;
         QString listed;
-        QString other;
+        bool editable;
     };
-    for (const auto &c : {Case{"Mean sea level", "RBtnSelect", QStringLiteral("Mean sea level"), QString()},
-                          Case{"Harbour zero", "RBtnO", QString(), QStringLiteral("Harbour zero")}}) {
+    for (const auto &c : {Case{"Mean sea level", "RBtnSelect", QStringLiteral("Mean sea level"), false},
+                          Case{"Harbour zero", "RBtnO", QString(), true}}) {
         SCOPED_TRACE(c.stored);
         item(depthPath, "EdtDepthDatumName").Value = c.stored;
         auto &sheet = open(depthPath);
         EXPECT_TRUE(control<QRadioButton>(sheet, c.button).isChecked());
         EXPECT_EQ(control<QComboBox>(sheet, "CmbDepthDatumName").currentText(), c.listed);
-        EXPECT_EQ(control<QLineEdit>(sheet, "EdtO").text(), c.other);
+        EXPECT_EQ(control<QLineEdit>(sheet, "EdtDepthDatumName").text().toStdString(), c.stored);
+        EXPECT_EQ(control<QLineEdit>(sheet, "EdtDepthDatumName").isEnabled(), c.editable);
         ok(sheet);
         EXPECT_EQ(item(depthPath, "EdtDepthDatumName").Value, c.stored);
     }
 
+    // Choosing the list again leaves the datum empty until an entry is picked.
     auto &sheet = open(depthPath);
     click(sheet, "RBtnSelect");
+    EXPECT_EQ(control<QLineEdit>(sheet, "EdtDepthDatumName").text(), "");
+    chooseEntry(control<QComboBox>(sheet, "CmbDepthDatumName"), QStringLiteral("Mean tide level"));
     ok(sheet);
-    EXPECT_EQ(item(depthPath, "EdtDepthDatumName").Value, "");
+    EXPECT_EQ(item(depthPath, "EdtDepthDatumName").Value, "Mean tide level");
+
+    // A listed datum is not carried over as typed text.
+    auto &other = open(depthPath);
+    click(other, "RBtnO");
+    EXPECT_EQ(control<QLineEdit>(other, "EdtDepthDatumName").text(), "");
+    EXPECT_FALSE(control<QComboBox>(other, "CmbDepthDatumName").isEnabled());
+    cancel(other);
 }
 
 TEST_F(SpatialReferenceSheets, AltitudeResolutionsAreGridRows)
