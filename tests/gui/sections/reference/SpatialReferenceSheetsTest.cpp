@@ -222,6 +222,49 @@ TEST_F(SpatialReferenceSheets, DepthDatumIsPickedFromTheListOrKeptAsOtherText)
     cancel(other);
 }
 
+TEST_F(SpatialReferenceSheets, GeographicAndLocalSheetsStoreWhatIsTyped)
+{
+    const NodePath geographicPath{"Spatial Reference", "Horizontal Coordinate System Definition", "Geographic"};
+    auto &geographic = open(geographicPath);
+    typeInto(geographic, "EdtLatitudeResolution", QStringLiteral("0.0001"));
+    typeInto(geographic, "EdtLongitudeResolution", QStringLiteral("0.0002"));
+    chooseEntry(control<QComboBox>(geographic, "CmbCoordinateUnits"), QStringLiteral("Decimal degrees"));
+    ok(geographic);
+    EXPECT_EQ(node(geographicPath).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_THAT(metadataText(), HasSubstr("\t\tGeographic:\r\n"
+                                          "\t\t\tLatitude_Resolution: 0.0001\r\n"
+                                          "\t\t\tLongitude_Resolution: 0.0002\r\n"
+                                          "\t\t\tGeographic_Coordinate_Units: Decimal degrees\r\n"));
+
+    // The local planar sheet opens on its georeference; both memos keep
+    // the local system's control names under the planar tags.
+    const auto localPlanarPath = below(planar1, "Local Planar");
+    auto &localPlanar = open(localPlanarPath);
+    auto &pages = control<QTabWidget>(localPlanar, "PageControl1");
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), "Georeference Information");
+    typeInto(control<QPlainTextEdit>(localPlanar, "MemLocalGeoreference"), QStringLiteral("Tied to bench mark 12"));
+    ok(localPlanar);
+    EXPECT_EQ(memo(localPlanarPath, "MemLocalGeoreference").Lines, std::vector<std::string>{"Tied to bench mark 12"});
+    EXPECT_EQ(memo(localPlanarPath, "MemLocalGeoreference").TagName, "Local_Planar_Georeference_Information");
+}
+
+TEST_F(SpatialReferenceSheets, ClearCellEmptiesTheStandardParallelUnderTheCursor)
+{
+    const auto mapPath = below(planar1, "Map Projection");
+    auto &sheet = open(mapPath);
+    chooseEntry(control<QComboBox>(sheet, "CmbMapProjection"), QStringLiteral("Albers Conical Equal Area"));
+    turnTo(sheet, QStringLiteral("Albers Conical Equal Area"));
+    auto &parallels = control<QTableWidget>(sheet, "CtrlGridACEAStandardParallel");
+    typeIntoCell(parallels, 0, 0, QStringLiteral("29.5"));
+    typeIntoCell(parallels, 1, 0, QStringLiteral("45.5"));
+    parallels.setCurrentCell(0, 0);
+    click(sheet, "BtnClearCellACEAStandardParallel");
+    ok(sheet);
+    auto &stored = dynamic_cast<TMetaSection &>(*node(mapPath).Data->FindByName("CtrlGridACEAStandardParallel"));
+    EXPECT_EQ(dynamic_cast<TMetaItem &>(*stored.Children.Items(0)).Value, "");
+    EXPECT_EQ(dynamic_cast<TMetaItem &>(*stored.Children.Items(1)).Value, "45.5");
+}
+
 TEST_F(SpatialReferenceSheets, AltitudeResolutionsAreGridRows)
 {
     const NodePath altitudePath{"Spatial Reference", "Vertical Coordinate System Definition",
