@@ -20,7 +20,7 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
-// Every sheet of the identification and metadata reference sections, by a node that opens it.
+// Every sheet of the identification, spatial reference and metadata reference sections, by a node that opens it.
 inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Citation"},
     {"Identification", "Description"},
@@ -36,6 +36,16 @@ inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
     {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Geographic"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Map Projection"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Grid Coordinate System"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Local Planar"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1",
+     "Planar Coordinate Information"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Local"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"},
+    {"Spatial Reference", "Vertical Coordinate System Definition", "Altitude System Definition"},
+    {"Spatial Reference", "Vertical Coordinate System Definition", "Depth System Definition"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},

@@ -58,10 +58,15 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
+            // A page that the data shows (a projection's, say) is shown on its own.
+            const bool hidden = !pages.isTabVisible(page);
+            pages.setTabVisible(page, true);
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
             expectNothingCutOff(*pages.widget(page), formClass.toStdString() + " page " + std::to_string(page));
             keepPicture(sheet, QStringLiteral("%1-%2").arg(formClass).arg(page + 1));
+            if (hidden)
+                pages.setTabVisible(page, false);
         }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
