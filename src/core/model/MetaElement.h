@@ -108,6 +108,8 @@ public:
 
     // Takes an element out of the list; the caller decides its fate.
     std::unique_ptr<TMetaDObject> Extract(TMetaDObject &element);
+    // Appends an element taken out of another list.
+    TMetaDObject &Adopt(std::unique_ptr<TMetaDObject> element);
     void Clear();
     int IndexOf(const TMetaDObject &element) const;
 

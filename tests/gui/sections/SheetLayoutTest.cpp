@@ -59,7 +59,8 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
-            // Pages that follow the data, hidden for an empty section, are shown too.
+            // A page that the data shows (a projection's, say) is shown on its own.
+            const bool hidden = !pages.isTabVisible(page);
             pages.setTabVisible(page, true);
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
@@ -77,6 +78,8 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
                     keepPicture(sheet, pictureName + QLatin1Char('-') + name);
                 }
             }
+            if (hidden)
+                pages.setTabVisible(page, false);
         }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
