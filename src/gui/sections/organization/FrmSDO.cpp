@@ -114,6 +114,9 @@ QWidget *TFrmSDO::pointVectorPage()
     m_sdts->setChecked(true);
     whenChosen(*m_sdts, this, [this] { m_descriptions->setCurrentIndex(0); });
     whenChosen(*m_vpf, this, [this] { m_descriptions->setCurrentIndex(1); });
+    // The description shown and its button never disagree.
+    connect(m_descriptions, &QStackedWidget::currentChanged, this,
+            [this](int shown) { (shown == 0 ? m_sdts : m_vpf)->setChecked(true); });
     return page;
 }
 
