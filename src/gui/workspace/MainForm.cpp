@@ -720,7 +720,7 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
         m_currentIndex = current;
     if (auto *section = node ? dynamic_cast<TMetaSection *>(node->Data) : nullptr) {
         if (!section->StandardNumber.empty())
-            showStandardPlace(section->StandardNumber);
+            showStandardPlace(std::string(section->StandardNumber));
     }
     updateCommands();
 }

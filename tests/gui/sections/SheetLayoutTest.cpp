@@ -56,7 +56,7 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         auto &sheet = open(path);
         host.area.setActiveSubWindow(&sheet);
         QCoreApplication::processEvents();
-        const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
+        const auto formClass = QString::fromStdString(std::string(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass));
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
             // A page that the data shows (a projection's, say) is shown on its own.
