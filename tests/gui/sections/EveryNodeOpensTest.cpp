@@ -43,7 +43,7 @@ TEST_F(EveryNode, OfDataQualityWithTwoSourcesAndTwoStepsOpensItsSheet)
         auto &sheet = open(*shown);
         EXPECT_EQ(sheet.DlgObject(), shown->Data) << shown->Text;
         EXPECT_NE(sheet.windowTitle(), QStringLiteral("Properties...")) << shown->Text;
-        opened.insert(dialog->FormClass);
+        opened.emplace(dialog->FormClass);
         click(sheet, "BtnCancel");
         deleteClosedSheets();
     }
