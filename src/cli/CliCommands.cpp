@@ -2,6 +2,7 @@
 
 #include "FileChecks.h"
 #include "ProblemReport.h"
+#include "ProcessEnd.h"
 #include "workspace/Project.h"
 
 #include <algorithm>
@@ -152,10 +153,12 @@ int Cli::convert(const Invocation &invocation, const std::string &command, Reade
 {
     if (invocation.operands.size() != 1 || !invocation.output)
         return usageError(command + " needs FILE and -o OUT");
-    Project project;
-    if (report((project.*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
+    auto project = std::make_unique<Project>();
+    if (report(((*project).*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
         return CliFileError;
-    return report((project.*write)(*invocation.output), m_err);
+    const auto written = report(((*project).*write)(*invocation.output), m_err);
+    keepUntilProcessEnd(std::move(project));
+    return written;
 }
 
 int Cli::section(const Invocation &invocation)

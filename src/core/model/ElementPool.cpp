@@ -1,10 +1,11 @@
 #include "ElementPool.h"
 
 #include <array>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include <sys/mman.h>
 
 // Under AddressSanitizer every object comes from the system's allocator, so
 // that a use after free is still found.
@@ -33,7 +34,8 @@ namespace {
 
 constexpr std::size_t granule = 16;
 constexpr std::size_t largestPooled = 512;
-constexpr std::size_t chunkSize = std::size_t(1) << 20;
+// Large enough to hold whole huge pages of the system.
+constexpr std::size_t chunkSize = std::size_t(8) << 20;
 
 constexpr std::size_t sizeClass(std::size_t size)
 {
@@ -41,16 +43,25 @@ constexpr std::size_t sizeClass(std::size_t size)
 }
 
 // Every chunk ever taken, kept to the end of the program, so that blocks a
-// thread hands on to another stay valid, and a leak checker sees them reachable.
+// thread hands on to another stay valid. Chunks are mapped from the system
+// directly and offered for huge pages: a large record touches hundreds of
+// megabytes at once, and faulting them in page by page cost a third of
+// opening it.
 struct Chunks {
     std::mutex mutex;
-    std::vector<std::unique_ptr<std::byte[]>> list;
+    std::vector<void *> list;
 
     std::byte *take()
     {
+        void *chunk = ::mmap(nullptr, chunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (chunk == MAP_FAILED)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        ::madvise(chunk, chunkSize, MADV_HUGEPAGE);
+#endif
         const std::lock_guard lock(mutex);
-        list.push_back(std::make_unique_for_overwrite<std::byte[]>(chunkSize));
-        return list.back().get();
+        list.push_back(chunk);
+        return static_cast<std::byte *>(chunk);
     }
 };
 
