@@ -8,6 +8,7 @@
 //                             writes the record of about LINES lines, to
 //                             measure other programs on it
 
+#include "ProcessComparison.h"
 #include "ProjectGenerator.h"
 
 #include "model/TextFile.h"
@@ -249,7 +250,10 @@ int main(int argc, char **argv)
     std::vector<Measurement> measurements;
     for (long size : sizes)
         measurements.push_back(measure(size, folder));
-    std::filesystem::remove_all(folder);
     printTable(measurements);
-    return checkTargets(measurements) ? 0 : 1;
+    bool allMet = checkTargets(measurements);
+    allMet &= compareWithXmllint(sizes.size() > 1 ? std::vector<long>{sizes[sizes.size() - 2], sizes.back()} : sizes,
+                                 folder);
+    std::filesystem::remove_all(folder);
+    return allMet ? 0 : 1;
 }
