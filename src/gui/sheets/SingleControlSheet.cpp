@@ -3,6 +3,7 @@
 #include "DropDownList.h"
 #include "Hint.h"
 #include "OptionalMemo.h"
+#include "SelectionsOrOther.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -11,6 +12,14 @@
 namespace tarnwick {
 
 namespace {
+
+QStringList translatedEntries(const SingleControlDesign &design)
+{
+    QStringList entries;
+    for (const char *entry : design.entries)
+        entries << TFrmSingleControl::translated(entry);
+    return entries;
+}
 
 QWidget *designSoleControl(TFrmPropertiesPages &sheet, const SingleControlDesign &design)
 {
@@ -31,13 +40,11 @@ QWidget *designSoleControl(TFrmPropertiesPages &sheet, const SingleControlDesign
             setHint(optional->memo(), hint);
         return optional;
     }
-    case Control::DropDownList: {
-        QStringList entries;
-        for (const char *entry : design.entries)
-            entries << TFrmSingleControl::translated(entry);
-        return designDropDownList(sheet, name, entries,
+    case Control::DropDownList:
+        return designDropDownList(sheet, name, translatedEntries(design),
                                   hint.isEmpty() ? TFrmSingleControl::translated("Pick Value from the List") : hint);
-    }
+    case Control::SelectionsOrOther:
+        return new SelectionsOrOther(sheet, name, translatedEntries(design));
     }
     if (!hint.isEmpty())
         setHint(*control, hint);

@@ -16,6 +16,7 @@ struct SingleControlDesign {
         Edit,         // a text of one line
         OptionalMemo, // a memo with a "None" box, for an element a data set may lack
         DropDownList, // one of `entries`, nothing typed
+        SelectionsOrOther, // one of `entries` or a text of the user's own
     };
 
     std::string_view formClass;
