@@ -20,7 +20,8 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
-// Every sheet of the identification and metadata reference sections, by a node that opens it.
+// Every sheet of the identification, entity and attribute, and metadata reference sections, by a node
+// that opens it.
 inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Citation"},
     {"Identification", "Description"},
@@ -36,6 +37,26 @@ inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
     {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Entity Type"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Label"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition Source"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Domain Values", "Attribute Domain Values 1"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Units of Measure"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Resolution"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Date of Attribute Values"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Value Accuracy Information"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Frequency"},
+    {"Entity and Attribute Information", "Overview Description", "Overview Description 1"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},

@@ -58,6 +58,9 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
+            // A page shown only for a choice is looked at with that choice made.
+            if (!pages.isTabVisible(page))
+                continue;
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
             expectNothingCutOff(*pages.widget(page), formClass.toStdString() + " page " + std::to_string(page));
@@ -66,6 +69,28 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         click(sheet, "BtnCancel");
         deleteClosedSheets();
     }
+}
+
+// The pages of the four kinds of an attribute's domain, each shown when its kind is chosen.
+TEST_F(SheetLayout, EveryDomainKindPageShowsItsControlsWhole)
+{
+    auto &sheet = open({"Entity and Attribute Information", "Detailed Description", "Detailed Description 1",
+                        "Attribute", "Attribute 1", "Attribute Domain Values", "Attribute Domain Values 1"});
+    host.area.setActiveSubWindow(&sheet);
+    auto &pages = control<QTabWidget>(sheet, "PageControl1");
+    const char *kinds[]{"RBtnEnumerated", "RBtnRange", "RBtnCodeset", "RBtnUnrepresentable"};
+    for (int kind = 0; kind < 4; ++kind) {
+        pages.setCurrentIndex(0);
+        click(sheet, kinds[kind]);
+        pages.setCurrentIndex(kind + 1);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(pages.isTabVisible(kind + 1)) << kinds[kind];
+        expectNothingCutOff(*pages.widget(kind + 1), kinds[kind]);
+        keepPicture(sheet, QStringLiteral("TFrmAttributeDomainValues-%1").arg(kind + 2));
+    }
+    prompts.answers = {QMessageBox::No};
+    click(sheet, "BtnCancel");
+    deleteClosedSheets();
 }
 
 // The dialogs that the sheets open for a larger work and for keywords.

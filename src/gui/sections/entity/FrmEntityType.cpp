@@ -1,7 +1,9 @@
 #include "FrmEntityType.h"
 
-#include "sheets/FieldRows.h"
+#include "sheets/MandatoryMark.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -17,10 +19,18 @@ TFrmEntityType::TFrmEntityType(SheetHost &host)
         {"EdtEntityTypeDefinitionSource", tr("Entity Type Definition Source")},
     };
     auto *layout = new QVBoxLayout(addPage());
-    auto *rows = new FieldRows;
-    for (const auto &[name, caption] : fields)
-        rows->addField(caption, designEdit(QLatin1String(name)), FieldRows::Mark::Shown);
-    layout->addLayout(rows);
+    // Each caption above its field, which gets the page's whole width for
+    // a definition of some length.
+    for (const auto &[name, caption] : fields) {
+        auto *edit = designEdit(QLatin1String(name));
+        auto *label = new QLabel(caption);
+        label->setBuddy(edit);
+        auto *captionRow = new QHBoxLayout;
+        captionRow->addWidget(new MandatoryMark);
+        captionRow->addWidget(label, 1);
+        layout->addLayout(captionRow);
+        layout->addWidget(edit);
+    }
     layout->addStretch(1);
 }
 

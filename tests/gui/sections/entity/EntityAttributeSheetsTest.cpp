@@ -1,6 +1,7 @@
 #include "controls/ControlGrid.h"
 #include "controls/StupidDateDlg.h"
 #include "model/MetaTextReader.h"
+#include "sections/EveryNodeOpens.h"
 #include "sections/SectionSheetFixture.h"
 #include "sections/entity/AttributeDomain.h"
 #include "sections/entity/DateOfAttributeValues.h"
@@ -328,6 +329,22 @@ TEST_F(EntityAttributeSheets, TheOverviewSheetOpensOnTheCitationsWhileTheOvervie
     EXPECT_EQ(control<QTabWidget>(reopened, "PageControl1").currentIndex(), 0);
     EXPECT_EQ(rowsOf(control<TControlGrid>(reopened, "CtrlGridEntityandAttributeDetailCitation")),
               (QStringList{"Road data dictionary", ""}));
+}
+
+// Two detailed descriptions, a second attribute and domain, and a second
+// overview: every node of the section has its sheet or nodes below it.
+TEST_F(EntityAttributeSheets, EveryNodeOfTheExpandedSectionOpensItsSheet)
+{
+    const auto add = [this](const NodePath &list) { dynamic_cast<TMetaSection &>(*node(list).Data).AddRecord(); };
+    add({"Entity and Attribute Information", "Detailed Description"});
+    add(ofAttribute("Attribute Domain Values"));
+    add({"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute"});
+    add({"Entity and Attribute Information", "Overview Description"});
+    // Per attribute nine sheets and one more per extra domain; per detailed
+    // description its entity type; per overview its sheet.
+    const int attributes = 3;
+    EXPECT_EQ(openEveryNode(*this, node({"Entity and Attribute Information"})), attributes * 9 + 1 + 2 + 2);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(u'\n').toStdString();
 }
 
 } // namespace
