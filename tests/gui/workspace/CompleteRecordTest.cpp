@@ -2,59 +2,12 @@
 // new project through the property sheets alone, builds the metadata file,
 // and opens it again.
 
-#include "MainFormFixture.h"
+#include "UserAtSheets.h"
 
-#include "controls/ControlGrid.h"
-#include "controls/GuiTestSupport.h"
-#include "sheets/SheetTestSupport.h"
-
-#include <QCalendarWidget>
-#include <QComboBox>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTreeWidget>
-
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tarnwick::testing {
 namespace {
-
-using NodePath = std::vector<std::string>;
-using FillIn = std::function<void(QDialog &)>;
-
-// ---- how a user answers the value dialogs
-
-FillIn day(QDate date)
-{
-    return [date](QDialog &dialog) { control<QCalendarWidget>(dialog, "Calendar").setSelectedDate(date); };
-}
-
-// A date of which only the year and the month are known.
-FillIn month(int year, int monthOfYear)
-{
-    return [=](QDialog &dialog) {
-        control<QCalendarWidget>(dialog, "Calendar").setSelectedDate(QDate(year, monthOfYear, 1));
-        click(dialog, "ChkDay");
-    };
-}
-
-FillIn timeOfDay(const QString &digits, const char *kind)
-{
-    return [=](QDialog &dialog) {
-        tarnwick::typeInto(control<QLineEdit>(dialog, "EdtTime"), digits);
-        click(dialog, kind);
-    };
-}
-
-FillIn pressed(const char *button)
-{
-    return [=](QDialog &dialog) { click(dialog, button); };
-}
 
 // "New Lat./Long.": the digits of whichever coordinates it asks for; north
 // and west, as the Tarn basin lies.
@@ -104,76 +57,8 @@ const Contact metadataContact{"Bo Chen", "Tarn Basin Commission", "Librarian", "
 
 // ---- the user at the main window
 
-class CompleteRecord : public MainFormFixture {
+class CompleteRecord : public UserAtSheets {
 protected:
-    CompleteRecord()
-    {
-        showWindow(sectionTreeRows());
-        prompts.dialogAnswer = [this](QDialog &dialog) { return answer(dialog); };
-    }
-
-    ~CompleteRecord() override { EXPECT_TRUE(dialogFillIns.empty()) << dialogFillIns.size() << " dialogs not shown"; }
-
-    // The value dialogs the next actions open, in order, each answered with OK.
-    void expectDialogs(std::initializer_list<FillIn> fillIns) { dialogFillIns.insert(dialogFillIns.end(), fillIns); }
-
-    SectionNode &nodeAt(const NodePath &path)
-    {
-        auto *found = window->project().Tree().findPath(path);
-        if (!found)
-            throw std::runtime_error("no node " + path.back());
-        return *found;
-    }
-
-    // A double click on the node opens its sheet.
-    TFrmPropertiesPages &openSheet(const NodePath &path)
-    {
-        doubleClick(nodeAt(path));
-        for (auto *child : window->childArea()->subWindowList()) {
-            if (auto *sheet = qobject_cast<TFrmPropertiesPages *>(child); sheet && !sheet->isHidden())
-                return *sheet;
-        }
-        throw std::runtime_error("no sheet opened for " + path.back());
-    }
-
-    void ok(TFrmPropertiesPages &sheet)
-    {
-        press(sheet, "BtnOk");
-        deleteClosedSheets();
-    }
-
-    // The page of that title, brought to the front as a click on its tab does.
-    static QWidget &page(QWidget &sheet, const QString &title)
-    {
-        auto &pages = control<QTabWidget>(sheet, "PageControl1");
-        for (int index = 0; index < pages.count(); ++index) {
-            if (pages.tabText(index) == title) {
-                pages.setCurrentIndex(index);
-                return *pages.widget(index);
-            }
-        }
-        throw std::runtime_error("no page " + title.toStdString());
-    }
-
-    // Clicks the button of that name; the fixture's own click is for tree nodes.
-    static void press(QWidget &window, const char *button) { testing::click(window, button); }
-    static void type(QWidget &page, const char *edit, const QString &text) { typeInto(page, edit, text); }
-    // Types the memo's lines, each but the last ended with Return.
-    static void typeMemo(QWidget &page, const char *memo, const QString &text)
-    {
-        auto &field = control<QPlainTextEdit>(page, memo);
-        const auto lines = text.split(u'\n');
-        for (int line = 0; line < lines.size(); ++line) {
-            if (line > 0)
-                QTest::keyClick(&field, Qt::Key_Return);
-            QTest::keyClicks(&field, lines[line]);
-        }
-    }
-    static void choose(QWidget &page, const char *list, const QString &entry)
-    {
-        chooseEntry(control<QComboBox>(page, list), entry);
-    }
-
     // ---- the sheets, filled as a user fills them
 
     void fillCitation(TFrmPropertiesPages &sheet, const QString &title)
@@ -426,70 +311,6 @@ protected:
         fillSecurity(security, QStringLiteral("Public record"));
         ok(security);
     }
-
-    std::deque<FillIn> dialogFillIns;
-
-private:
-    int answer(QDialog &dialog)
-    {
-        if (dialogFillIns.empty()) {
-            ADD_FAILURE() << "unexpected dialog " << dialog.windowTitle().toStdString();
-            return QDialog::Rejected;
-        }
-        const auto fillIn = dialogFillIns.front();
-        dialogFillIns.pop_front();
-        showActive(dialog);
-        fillIn(dialog);
-        press(dialog, "BtnOk");
-        return dialog.result();
-    }
-};
-
-std::string fileText(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string expectedFile(const std::string &name)
-{
-    return fileText((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
-}
-
-// What a control of a sheet shows, in one line.
-QString shown(QWidget &sheet, const char *name)
-{
-    auto &widget = control<QWidget>(sheet, name);
-    if (auto *edit = qobject_cast<QLineEdit *>(&widget))
-        return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(&widget))
-        return memo->toPlainText();
-    if (auto *list = qobject_cast<QComboBox *>(&widget))
-        return list->currentText();
-    if (auto *button = qobject_cast<QAbstractButton *>(&widget))
-        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
-    if (auto *grid = qobject_cast<TControlGrid *>(&widget)) {
-        QStringList rows;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid->columnCount(); ++column)
-                cells << grid->cellText(row, column);
-            rows << cells.join(u'|');
-        }
-        return rows.join(QStringLiteral(" / "));
-    }
-    if (auto *tree = qobject_cast<QTreeWidget *>(&widget)) {
-        QStringList nodes;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            nodes << ((*it)->parent() ? QStringLiteral("> ") : QString()) + (*it)->text(0);
-        return nodes.join(QStringLiteral(" / "));
-    }
-    throw std::runtime_error(std::string("no value shown by ") + name);
-}
-
-struct SheetShows {
-    NodePath node;
-    std::vector<std::pair<const char *, QString>> controls;
 };
 
 // What the sheets show after the built file is opened again: every value
@@ -593,7 +414,7 @@ TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
     const auto built = folder.folder() + "/tarn.met";
     prompts.fileNames = {QString::fromStdString(built)};
     QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
-    EXPECT_EQ(fileText(built), expectedFile("complete-record.met"));
+    EXPECT_EQ(fileText(built), expectedFile(__FILE__, "complete-record.met"));
 
     // The project was never saved: opening asks first.
     prompts.answers = {QMessageBox::No};
