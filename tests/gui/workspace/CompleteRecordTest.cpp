@@ -423,13 +423,7 @@ TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
     for (const char *section : {"Identification", "Metadata Reference"})
         EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
 
-    for (const auto &[node, controls] : expectedSheets()) {
-        auto &sheet = openSheet(node);
-        for (const auto &[name, text] : controls)
-            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
-        press(sheet, "BtnCancel");
-        deleteClosedSheets();
-    }
+    expectSheetsShow(expectedSheets());
 
     // The larger work is read back into the citation's own larger work.
     auto &citation = openSheet({"Identification", "Citation"});

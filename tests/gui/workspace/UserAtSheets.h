@@ -55,6 +55,12 @@ inline FillIn pressed(const char *button)
     return [=](QDialog &dialog) { click(dialog, button); };
 }
 
+// What the controls of the sheet opened by a node show.
+struct SheetShows {
+    NodePath node;
+    std::vector<std::pair<const char *, QString>> controls;
+};
+
 // The main window with the program's own section tree.
 class UserAtSheets : public MainFormFixture {
 protected:
@@ -100,7 +106,13 @@ protected:
         click(nodeAt(list), Qt::RightButton);
         auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_TRUE(popup) << list.back();
-        trigger(popup, QStringLiteral("Add"));
+        // The distribution list's own popup names it without a shortcut.
+        for (auto *action : popup->actions()) {
+            if (action->text().remove(u'&') == QStringLiteral("Add")) {
+                action->trigger();
+                break;
+            }
+        }
         popup->close();
     }
 
@@ -135,6 +147,9 @@ protected:
     {
         chooseEntry(control<QComboBox>(page, list), entry);
     }
+
+    // Opens each node's sheet, compares what its controls show, and cancels.
+    void expectSheetsShow(const std::vector<SheetShows> &sheets);
 
     std::deque<FillIn> dialogFillIns;
 
@@ -197,10 +212,15 @@ inline QString shown(QWidget &sheet, const char *name)
     throw std::runtime_error(std::string("no value shown by ") + name);
 }
 
-// What the controls of the sheet opened by a node show.
-struct SheetShows {
-    NodePath node;
-    std::vector<std::pair<const char *, QString>> controls;
-};
+inline void UserAtSheets::expectSheetsShow(const std::vector<SheetShows> &sheets)
+{
+    for (const auto &[node, controls] : sheets) {
+        auto &sheet = openSheet(node);
+        for (const auto &[name, text] : controls)
+            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
+        press(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+}
 
 } // namespace tarnwick::testing
