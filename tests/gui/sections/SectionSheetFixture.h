@@ -20,8 +20,8 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
-// Every sheet of the identification, entity and attribute, and metadata reference sections, by a node
-// that opens it.
+// Every sheet of the identification, entity and attribute, distribution and metadata reference
+// sections, by a node that opens it.
 inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Citation"},
     {"Identification", "Description"},
@@ -57,6 +57,24 @@ inline const std::vector<NodePath> everySheetNode{
     {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
      "Attribute Measurement Frequency"},
     {"Entity and Attribute Information", "Overview Description", "Overview Description 1"},
+    {"Distribution Information", "Distribution Information 1", "Resource Description"},
+    {"Distribution Information", "Distribution Information 1", "Distribution Liability"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Non Digital Form"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Network Address"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Dialup Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Access Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Online computer and Operating System"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Offline Media"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Capacity"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Format", "Recording Format 1"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Compatibility Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Fees"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Ordering Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Turnaround"},
+    {"Distribution Information", "Distribution Information 1", "Custom Order Process"},
+    {"Distribution Information", "Distribution Information 1", "Technical Prerequisites"},
+    {"Distribution Information", "Distribution Information 1", "Available Time Period"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},
