@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/SheetTestSupport.h"
+#include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
@@ -148,6 +149,19 @@ struct SectionSheetFixture : ::testing::Test {
         return writer.text();
     }
 };
+
+// The cells of a grid, row by row, the cells of a row joined by "|".
+inline QStringList rowsOf(const TControlGrid &grid)
+{
+    QStringList rows;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells << grid.cellText(row, column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
 
 // Types into a memo at its end, as a user who clicked below its text.
 inline void typeInto(QPlainTextEdit &memo, const QString &text)

@@ -26,6 +26,12 @@ namespace tarnwick::testing {
 using NodePath = std::vector<std::string>;
 using FillIn = std::function<void(QDialog &)>;
 
+inline std::string fileText(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // ---- how a user answers the value dialogs
 
 inline FillIn day(QDate date)
@@ -148,6 +154,27 @@ protected:
         chooseEntry(control<QComboBox>(page, list), entry);
     }
 
+    // "Build" from the popup menu of a top-level section's node; answers the
+    // text of the section file written beside the (new) project.
+    std::string buildSectionFile(const std::string &section, const std::string &extension)
+    {
+        click(nodeAt({section}), Qt::RightButton);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            throw std::runtime_error("no popup menu on " + section);
+        trigger(popup, QStringLiteral("Build"));
+        popup->close();
+        return fileText(folder.path("New Project" + extension));
+    }
+
+    // Opens the section file that buildSectionFile wrote, without saving the new project.
+    void openBuiltSection(const std::string &extension)
+    {
+        prompts.answers = {QMessageBox::No};
+        prompts.fileNames = {QString::fromStdString(folder.path("New Project" + extension))};
+        QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
+    }
+
     // Opens each node's sheet, compares what its controls show, and cancels.
     void expectSheetsShow(const std::vector<SheetShows> &sheets);
 
@@ -168,12 +195,6 @@ private:
         return dialog.result();
     }
 };
-
-inline std::string fileText(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A file of the "data" folder beside the test's source file.
 inline std::string expectedFile(const char *testSource, const std::string &name)

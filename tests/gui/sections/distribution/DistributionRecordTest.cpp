@@ -232,18 +232,10 @@ TEST_F(DistributionRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
 {
     fillSection();
     ASSERT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
-    click(nodeAt({top}), Qt::RightButton);
-    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    ASSERT_TRUE(popup);
-    trigger(popup, QStringLiteral("Build"));
-    popup->close();
-    const auto built = folder.path("New Project.DI");
-    EXPECT_EQ(fileText(built), expectedFile(__FILE__, "distribution.DI"));
+    EXPECT_EQ(buildSectionFile(top, ".DI"), expectedFile(__FILE__, "distribution.DI"));
 
-    // The project was never saved: opening asks first.
-    prompts.answers = {QMessageBox::No};
-    prompts.fileNames = {QString::fromStdString(built)};
-    QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
+    // Read again into a new tree, as any file is opened.
+    openBuiltSection(".DI");
     EXPECT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
     expectSheetsShow(expectedSheets());
 }

@@ -16,18 +16,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-QStringList rowsOf(const TControlGrid &grid)
-{
-    QStringList rows;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.columnCount(); ++column)
-            cells << grid.cellText(row, column);
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
 QStringList pageTitles(TFrmPropertiesPages &sheet)
 {
     auto &pages = control<QTabWidget>(sheet, "PageControl1");

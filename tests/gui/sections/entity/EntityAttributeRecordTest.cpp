@@ -216,18 +216,10 @@ TEST_F(EntityAttributeRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
 {
     fillSection();
     ASSERT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
-    click(nodeAt({top}), Qt::RightButton);
-    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    ASSERT_TRUE(popup);
-    trigger(popup, QStringLiteral("Build"));
-    popup->close();
-    const auto built = folder.path("New Project.EA");
-    EXPECT_EQ(fileText(built), expectedFile(__FILE__, "entity-attribute.EA"));
+    EXPECT_EQ(buildSectionFile(top, ".EA"), expectedFile(__FILE__, "entity-attribute.EA"));
 
-    // The project was never saved: opening asks first.
-    prompts.answers = {QMessageBox::No};
-    prompts.fileNames = {QString::fromStdString(built)};
-    QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
+    // Read again into a new tree, as any file is opened.
+    openBuiltSection(".EA");
     EXPECT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
     expectSheetsShow(expectedSheets());
 }

@@ -237,18 +237,6 @@ std::function<int(QDialog &)> newDate(QDate date)
     };
 }
 
-QStringList rowsOf(const TControlGrid &grid)
-{
-    QStringList rows;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.columnCount(); ++column)
-            cells << grid.cellText(row, column);
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
 using DatesSheet = SheetOnElement<TDateofAttributeValuesDlgSection>;
 
 TEST_F(DatesSheet, DatesComeFromTheDateDialogRowByRow)
