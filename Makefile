@@ -31,9 +31,10 @@ test: build
 	@$(MAKE) --no-print-directory test-sanitize
 
 # The core and the command-line tool once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Line tables (-g1) are all that their reports
+# need, at a fraction of the cost of full debug information.
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_cli_tests tarnwick-cli
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
 

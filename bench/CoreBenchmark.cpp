@@ -4,6 +4,9 @@
 //
 //   tarnwick-bench            all sizes, table and targets
 //   tarnwick-bench LINES...   the given sizes only
+//   tarnwick-bench --generate LINES FILE
+//                             writes the record of about LINES lines, to
+//                             measure other programs on it
 
 #include "ProjectGenerator.h"
 
@@ -19,6 +22,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -229,6 +233,10 @@ bool checkTargets(const std::vector<Measurement> &measurements)
 int main(int argc, char **argv)
 {
     using namespace tarnwick::bench;
+    if (argc == 4 && std::string_view(argv[1]) == "--generate") {
+        std::ofstream(argv[3], std::ios::binary) << generateProject(shapeForLines(std::atol(argv[2])));
+        return 0;
+    }
     std::vector<long> sizes{10'000, 100'000, 1'000'000};
     if (argc > 1) {
         sizes.clear();

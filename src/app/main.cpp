@@ -72,8 +72,6 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
     tarnwick::TMainForm mainForm;
     mainForm.show();
-    // Work that a crash would have lost comes before the file asked for.
-    if (!mainForm.offerRecovery() && !parser.positionalArguments().isEmpty())
-        mainForm.openFile(parser.positionalArguments().constFirst());
+    mainForm.startWith(parser.positionalArguments().value(0));
     return QApplication::exec();
 }

@@ -24,7 +24,7 @@ esac
 
 for file in usr/share/applications/tarnwick95.desktop usr/share/mime/packages/tarnwick95.xml \
             usr/share/icons/hicolor/scalable/apps/tarnwick95.svg usr/share/icons/hicolor/48x48/apps/tarnwick95.png \
-            usr/share/icons/hicolor/256x256/apps/tarnwick95.png usr/share/man/man1/tarnwick-cli.1 \
+            usr/share/icons/hicolor/256x256/apps/tarnwick95.png usr/share/man/man1/tarnwick-cli.1 usr/share/man/man1/tarnwick95.1 \
             usr/share/tarnwick/FGDC.rtf usr/share/tarnwick/user-guide.md; do
     [ -s "$root/$file" ] || fail "$file is not installed"
 done

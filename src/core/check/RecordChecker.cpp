@@ -104,13 +104,13 @@ private:
 
     void checkElement(const TMetaDObject &element, const Place &place)
     {
-        if (const auto *section = dynamic_cast<const TMetaSection *>(&element)) {
+        if (const auto *section = elementCast<const TMetaSection>(&element)) {
             checkSection(*section, place);
             return;
         }
-        const auto *item = dynamic_cast<const TMetaItem *>(&element);
+        const auto *item = elementCast<const TMetaItem>(&element);
         // Multi-line items hold free text.
-        if (!item || dynamic_cast<const TMetaMemoItem *>(item))
+        if (!item || elementCast<const TMetaMemoItem>(item))
             return;
         if (const auto *rule = valueRuleByTag(item->TagName)) {
             if (auto problem = valueProblem(*rule, item->Value))
@@ -124,10 +124,10 @@ private:
     // citation abbreviations, which the lineage's sources give.
     void collectSourceAbbreviations(const TMetaDObject &element)
     {
-        if (const auto *section = dynamic_cast<const TMetaSection *>(&element)) {
+        if (const auto *section = elementCast<const TMetaSection>(&element)) {
             for (const auto &child : section->Children)
                 collectSourceAbbreviations(*child);
-        } else if (const auto *item = dynamic_cast<const TMetaItem *>(&element);
+        } else if (const auto *item = elementCast<const TMetaItem>(&element);
                    item && item->TagName == sourceAbbreviationTag) {
             m_sourceAbbreviations.emplace(trimmed(item->Value));
         }
@@ -149,7 +149,8 @@ private:
         const auto problemsBefore = m_problems.size();
         const auto &groups = alternativeGroups(section);
         // Records entered in a grid: an empty row is not written and asks for nothing.
-        const bool emptyRecordsIgnored = dynamic_cast<const TMetaDynamicGridSection *>(&section) != nullptr;
+        const bool emptyRecordsIgnored = elementCast<const TMetaDynamicGridSection>(&section) != nullptr;
+        const bool measuredValues = section.TagName != attributeTag || holdsRangeDomain(section);
         int index = -1;
         for (const auto &child : section.Children) {
             ++index;
@@ -171,13 +172,60 @@ private:
             // there is an alternative that the section's own rule passed over.
             if (child->Obligation == Mandatory && section.FillState != fsComplete)
                 reportMissing(*child, childPlace);
-            else if (child->Obligation == MandatoryIfApplicable)
+            else if (child->Obligation == MandatoryIfApplicable && (measuredValues || !measuredValueItem(*child)))
                 report(*child, childPlace, Severity::Warning,
                        elementName(*child) + " is empty; give it if it applies to the data set");
         }
+        if (!measuredValues)
+            checkMeasuresWithoutRange(section, place);
         checkOrder(section, place);
         if (section.FillState == fsPartial && m_problems.size() == problemsBefore)
             report(section, place, Severity::Warning, elementName(section) + " is only partly filled in");
+    }
+
+    // Units of measure and measurement resolution describe the values of a
+    // range domain. The 1998 XML encoding holds them inside the range domain
+    // only, so for an attribute without one they have no place there: the
+    // export keeps them where the attribute gives them, which the schema rejects.
+    static bool holdsRangeDomain(const TMetaSection &attribute)
+    {
+        return anyDescendant(attribute, [](const TMetaDObject &element) {
+            return element.TagName == "Range_Domain" && element.Active && element.FillState != fsEmpty;
+        });
+    }
+
+    static const TMetaDObject *measuredValueItem(const TMetaDObject &element)
+    {
+        const TMetaDObject *found = nullptr;
+        anyDescendant(element, [&found](const TMetaDObject &candidate) {
+            if (candidate.TagName == "Attribute_Units_of_Measure" ||
+                candidate.TagName == "Attribute_Measurement_Resolution")
+                found = &candidate;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    void checkMeasuresWithoutRange(const TMetaSection &attribute, const Place &place)
+    {
+        for (const auto &child : attribute.Children) {
+            const auto *item = measuredValueItem(*child);
+            if (!item || !child->Active || child->FillState == fsEmpty)
+                continue;
+            report(*item, placeOf(*item, placeOf(*child, place)), Severity::Warning,
+                   elementName(*item) +
+                       " describes the values of a range domain, which this attribute does not have; "
+                       "the XML encoding has no place for it here");
+        }
+    }
+
+    static bool anyDescendant(const TMetaDObject &element, const std::function<bool(const TMetaDObject &)> &test)
+    {
+        if (test(element))
+            return true;
+        const auto *section = elementCast<const TMetaSection>(&element);
+        return section && std::any_of(section->Children.begin(), section->Children.end(),
+                                      [&test](const auto &child) { return anyDescendant(*child, test); });
     }
 
     // Sections of one class with children of the same classes have the same
@@ -256,7 +304,7 @@ private:
     {
         for (const auto &child : section.Children)
             if (child->TagName == tag)
-                return dynamic_cast<const TMetaItem *>(child.get());
+                return elementCast<const TMetaItem>(child.get());
         return nullptr;
     }
 
@@ -273,6 +321,7 @@ private:
     std::vector<Problem> m_problems;
     std::set<std::string> m_sourceAbbreviations;
     static constexpr std::string_view sourceAbbreviationTag = "Source_Citation_Abbreviation";
+    static constexpr std::string_view attributeTag = "Attribute";
 };
 
 } // namespace

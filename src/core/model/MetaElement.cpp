@@ -61,6 +61,13 @@ std::unique_ptr<TMetaDObject> TMetaDGroup::Extract(TMetaDObject &element)
     return taken;
 }
 
+TMetaDObject &TMetaDGroup::Adopt(std::unique_ptr<TMetaDObject> element)
+{
+    element->m_collection = this;
+    m_items.push_back(std::move(element));
+    return *m_items.back();
+}
+
 void TMetaDGroup::Clear()
 {
     m_items.clear();

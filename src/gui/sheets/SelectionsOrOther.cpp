@@ -42,11 +42,11 @@ SelectionsOrOther::SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &
 
     whenChosen(*m_selections, this, [this] { selectionsChosen(); });
     whenChosen(*m_other, this, [this] { otherChosen(); });
-    connect(&sheet, &TFrmPropertiesPages::controlsLoaded, this, &SelectionsOrOther::showStoredValue);
+    connect(&sheet, &TFrmPropertiesPages::controlsLoaded, this, &SelectionsOrOther::showLoadedValue);
     connect(&sheet, &TFrmPropertiesPages::savingControls, this, &SelectionsOrOther::storeChosenValue);
 }
 
-void SelectionsOrOther::showStoredValue()
+void SelectionsOrOther::showLoadedValue()
 {
     const QString stored = m_bound->text();
     const int entry = m_list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -77,6 +77,9 @@ void SelectionsOrOther::selectionsChosen()
 
 void SelectionsOrOther::otherChosen()
 {
+    // The user's own text often starts from the word chosen in the list.
+    if (m_typed->text().isEmpty())
+        m_typed->setText(m_list->currentText());
     m_list->setCurrentIndex(-1);
     m_list->setEnabled(false);
     m_typed->setEnabled(true);

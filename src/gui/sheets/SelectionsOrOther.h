@@ -22,13 +22,17 @@ class SelectionsOrOther : public QWidget {
 public:
     SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &boundName, const QStringList &entries);
 
+    // Chooses the button for the value the sheet loaded: a word of the list
+    // under "Selections", any other text under "Other". Runs by itself when
+    // the sheet's controls are loaded; running it again changes nothing.
+    void showLoadedValue();
+
     QRadioButton &selectionsButton() const { return *m_selections; }
     QRadioButton &otherButton() const { return *m_other; }
     QComboBox &list() const { return *m_list; }
     QLineEdit &typed() const { return *m_typed; }
 
 private:
-    void showStoredValue();
     void storeChosenValue();
     void selectionsChosen();
     void otherChosen();

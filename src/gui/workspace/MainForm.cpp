@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -136,6 +137,9 @@ TMainForm::TMainForm(const SectionTreeRows &rows, QWidget *parent)
     setSheetOpener(&m_sheetOpener);
     restoreWindowSettings();
     setAcceptDrops(true);
+    m_startWindow = [](const QString &file) {
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), {file});
+    };
     m_recoveryTimer = new QTimer(this);
     connect(m_recoveryTimer, &QTimer::timeout, this, [this] {
         if (m_modified)
@@ -568,7 +572,7 @@ void TMainForm::discardRecoveryCopy()
 
 bool TMainForm::offerRecovery()
 {
-    const auto copy = m_recovery.find();
+    const auto copy = m_recovery.findLeftBehind();
     if (!copy)
         return false;
     const auto question =
@@ -576,7 +580,7 @@ bool TMainForm::offerRecovery()
             .arg(QFile::decodeName(copy->projectName.c_str()),
                  QLocale().toString(copy->written, QLocale::ShortFormat));
     if (userPrompts().question(this, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
-        discardRecoveryCopy();
+        m_recovery.discard(*copy);
         return false;
     }
     CommandResult result;
@@ -592,7 +596,24 @@ bool TMainForm::offerRecovery()
     if (!result)
         return false;
     projectChanged();
+    // The restored work is this window's now: its own copy replaces the one
+    // left behind, so that it is never offered twice.
+    writeRecoveryCopy();
+    if (m_recovery.own())
+        m_recovery.discard(*copy);
     return true;
+}
+
+void TMainForm::startWith(const QString &file)
+{
+    const bool restored = offerRecovery();
+    if (file.isEmpty())
+        return;
+    if (!restored)
+        openFile(file);
+    else if (!m_startWindow(file))
+        userPrompts().error(this, QStringLiteral("Cannot open %1 in another window: the program could not be started.")
+                                      .arg(QDir::toNativeSeparators(file)));
 }
 
 std::string TMainForm::chosenFile(const QString &path)
@@ -699,7 +720,7 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
         m_currentIndex = current;
     if (auto *section = node ? dynamic_cast<TMetaSection *>(node->Data) : nullptr) {
         if (!section->StandardNumber.empty())
-            showStandardPlace(section->StandardNumber);
+            showStandardPlace(std::string(section->StandardNumber));
     }
     updateCommands();
 }

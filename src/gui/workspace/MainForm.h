@@ -8,6 +8,8 @@
 #include "workspace/Project.h"
 
 #include <QMainWindow>
+
+#include <functional>
 #include <QPersistentModelIndex>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -91,6 +93,13 @@ public:
     // Offers the copy that a run which ended without cleaning up left
     // behind; true when the user took it.
     bool offerRecovery();
+    // What the program does on start: it offers the work a crash left
+    // behind, then opens `file` (if any) in this window or, when this window
+    // took the restored work, in a window of its own.
+    void startWith(const QString &file);
+    // Starts another window of the program on a file; true when it started.
+    using WindowStarter = std::function<bool(const QString &file)>;
+    void setWindowStarter(WindowStarter starter) { m_startWindow = std::move(starter); }
     RecoveryFile &recoveryFile() { return m_recovery; }
     // How often unsaved work is copied for recovery.
     void setRecoveryInterval(std::chrono::milliseconds interval);
@@ -253,6 +262,7 @@ private:
     RecentFiles m_recentFiles;
     QMenu *m_recentMenu = nullptr;
     RecoveryFile m_recovery;
+    WindowStarter m_startWindow;
     QTimer *m_recoveryTimer = nullptr;
     // Since the last copy for recovery; an Apply copies at most this often.
     QElapsedTimer m_sinceRecoveryCopy;

@@ -95,6 +95,15 @@ inline const RuleCase failingCases[] = {
      "Distribution Information/Distribution Information 2/Standard Order Process/Standard Order Process 1/Digital "
      "Form/Digital Form 1/Digital Transfer Information/Transfer Size",
      "6.4.2.1.7", Severity::Error, "\"about 12 MB\" is not a number"},
+    {"units of measure without a range domain",
+     "\t\t\tAttribute_Measurement_Frequency: As needed\r\n\t\tAttribute:\r\n\t\t\tAttribute_Label: LANES",
+     "\t\t\tAttribute_Units_of_Measure: meters\r\n\t\t\tAttribute_Measurement_Frequency: As "
+     "needed\r\n\t\tAttribute:\r\n\t\t\tAttribute_Label: LANES",
+     "Entity and Attribute Information/Detailed Description/Detailed Description 1/Attribute/Attribute 1/Attribute "
+     "Units of Measure",
+     "5.1.2.5", Severity::Warning,
+     "Attribute Units of Measure describes the values of a range domain, which this attribute does not have; the "
+     "XML encoding has no place for it here"},
     {"closed list", "Progress: Complete", "Progress: Finished", "Identification/Status/Progress", "1.4.1",
      Severity::Warning, "\"Finished\" is not one of the standard's values \"Complete\", \"In work\", \"Planned\""},
 };

@@ -1,8 +1,6 @@
-// A record in which the check finds no error is one that catalogues take:
-// its XML export is valid by the FGDC schema. The check's own complete record
-// is not among them yet: its enumerated attributes give units of measure,
-// which the 1994 standard places in the attribute and the 1998 schema only
-// in a range domain.
+// A record in which the check finds no error and no problem of its XML
+// encoding is one that catalogues take: its XML export is valid by the FGDC
+// schema.
 #include "CheckFixture.h"
 #include "xml/XmlTestSupport.h"
 
@@ -15,6 +13,7 @@ TEST(ValidRecordsExport, RecordsWithoutErrorsExportToSchemaValidXml)
 {
     const std::vector<std::filesystem::path> completeRecords{
         xmlTestData("complete-record.met"),
+        checkFixturePath("complete.met"),
     };
     for (const auto &path : completeRecords) {
         CheckedRecord record(readBytes(path));

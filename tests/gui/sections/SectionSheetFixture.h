@@ -21,8 +21,7 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
-// Every sheet of the identification, entity and attribute, distribution and metadata reference
-// sections, by a node that opens it.
+// Every sheet of the sections built so far, by a node that opens it.
 inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Citation"},
     {"Identification", "Description"},
@@ -38,6 +37,31 @@ inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
     {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
+    {"Data Quality", "Attribute Accuracy"},
+    {"Data Quality", "Logical Consistency Report"},
+    {"Data Quality", "Completeness Report"},
+    {"Data Quality", "Positional Accuracy", "Horizontal Positional Accuracy"},
+    {"Data Quality", "Positional Accuracy", "Vertical Positional Accuracy"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Scale Denominator"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Type of Source Media"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Citation Abbreviation"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Contribution"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Description"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Used Citation Abbreviation"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Date"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Produced Citation Abbreviation"},
+    {"Data Quality", "Cloud Cover"},
+    {"Spatial Data Organization"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Geographic"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Map Projection"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Grid Coordinate System"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Local Planar"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1",
+     "Planar Coordinate Information"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Local"},
+    {"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"},
+    {"Spatial Reference", "Vertical Coordinate System Definition", "Altitude System Definition"},
+    {"Spatial Reference", "Vertical Coordinate System Definition", "Depth System Definition"},
     {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Entity Type"},
     {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
      "Attribute Label"},

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace tarnwick::testing {
@@ -55,42 +56,34 @@ TEST_F(SheetLayout, EveryPageShowsItsControlsWhole)
         auto &sheet = open(path);
         host.area.setActiveSubWindow(&sheet);
         QCoreApplication::processEvents();
-        const auto formClass = QString::fromStdString(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass);
+        const auto formClass = QString::fromStdString(std::string(static_cast<TMetaDlgSection *>(node(path).Data)->FormClass));
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int page = 0; page < pages.count(); ++page) {
-            // A page shown only for a choice is looked at with that choice made.
-            if (!pages.isTabVisible(page))
-                continue;
+            // A page that the data shows (a projection's, say) is shown on its own.
+            const bool hidden = !pages.isTabVisible(page);
+            pages.setTabVisible(page, true);
             pages.setCurrentIndex(page);
             QCoreApplication::processEvents();
-            expectNothingCutOff(*pages.widget(page), formClass.toStdString() + " page " + std::to_string(page));
-            keepPicture(sheet, QStringLiteral("%1-%2").arg(formClass).arg(page + 1));
+            const auto where = formClass.toStdString() + " page " + std::to_string(page);
+            expectNothingCutOff(*pages.widget(page), where);
+            const auto pictureName = QStringLiteral("%1-%2").arg(formClass).arg(page + 1);
+            keepPicture(sheet, pictureName);
+            // A page of several layouts, one shown at a time, is seen in each.
+            for (auto *layouts : pages.widget(page)->findChildren<QStackedWidget *>()) {
+                for (int shown = 1; shown < layouts->count(); ++shown) {
+                    layouts->setCurrentIndex(shown);
+                    QCoreApplication::processEvents();
+                    const auto name = layouts->currentWidget()->objectName();
+                    expectNothingCutOff(*pages.widget(page), where + " " + name.toStdString());
+                    keepPicture(sheet, pictureName + QLatin1Char('-') + name);
+                }
+            }
+            if (hidden)
+                pages.setTabVisible(page, false);
         }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
     }
-}
-
-// The pages of the four kinds of an attribute's domain, each shown when its kind is chosen.
-TEST_F(SheetLayout, EveryDomainKindPageShowsItsControlsWhole)
-{
-    auto &sheet = open({"Entity and Attribute Information", "Detailed Description", "Detailed Description 1",
-                        "Attribute", "Attribute 1", "Attribute Domain Values", "Attribute Domain Values 1"});
-    host.area.setActiveSubWindow(&sheet);
-    auto &pages = control<QTabWidget>(sheet, "PageControl1");
-    const char *kinds[]{"RBtnEnumerated", "RBtnRange", "RBtnCodeset", "RBtnUnrepresentable"};
-    for (int kind = 0; kind < 4; ++kind) {
-        pages.setCurrentIndex(0);
-        click(sheet, kinds[kind]);
-        pages.setCurrentIndex(kind + 1);
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(pages.isTabVisible(kind + 1)) << kinds[kind];
-        expectNothingCutOff(*pages.widget(kind + 1), kinds[kind]);
-        keepPicture(sheet, QStringLiteral("TFrmAttributeDomainValues-%1").arg(kind + 2));
-    }
-    prompts.answers = {QMessageBox::No};
-    click(sheet, "BtnCancel");
-    deleteClosedSheets();
 }
 
 // The dialogs that the sheets open for a larger work and for keywords.

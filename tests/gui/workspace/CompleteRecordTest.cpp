@@ -2,52 +2,10 @@
 // new project through the property sheets alone, builds the metadata file,
 // and opens it again.
 
-#include "UserAtSheets.h"
-
-#include <QListWidget>
+#include "SheetFilling.h"
 
 namespace tarnwick::testing {
 namespace {
-
-// "New Lat./Long.": the digits of whichever coordinates it asks for; north
-// and west, as the Tarn basin lies.
-FillIn coordinates(const QString &latitude, const QString &longitude)
-{
-    return [=](QDialog &dialog) {
-        if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdtLatitude")))
-            tarnwick::typeInto(*field, latitude);
-        if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("EdtLongitude"))) {
-            tarnwick::typeInto(*field, longitude);
-            control<QComboBox>(dialog, "CmbLongitude").setCurrentIndex(1);
-        }
-    };
-}
-
-// A thesaurus name of the user's own ("Other") or a keyword typed.
-FillIn typedName(const QString &name)
-{
-    return [=](QDialog &dialog) {
-        if (dialog.findChild<QAbstractButton *>(QStringLiteral("RadioButton2")))
-            click(dialog, "RadioButton2");
-        typeInto(dialog, "Edit1", name);
-    };
-}
-
-FillIn listedKeyword(const QString &keyword)
-{
-    return [=](QDialog &dialog) {
-        auto &list = control<QListWidget>(dialog, "LstKeys");
-        const auto found = list.findItems(keyword, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty());
-        list.scrollToItem(found.first());
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
-    };
-}
-
-struct Contact {
-    QString person, organization, position, address, city, state, zip, country;
-    QString voice, tdd, fax, email, hours, instructions;
-};
 
 const Contact dataContact{"Ann Lee", "Tarn Basin Commission", "Hydrologist", "12 Mill Street\nBox 7", "Tarnwick",
                           "VA", "20192", "USA", "703 555 0100", "703 555 0101", "703 555 0102",
@@ -55,69 +13,8 @@ const Contact dataContact{"Ann Lee", "Tarn Basin Commission", "Hydrologist", "12
 const Contact metadataContact{"Bo Chen", "Tarn Basin Commission", "Librarian", "12 Mill Street", "Tarnwick", "VA",
                               "20192", "USA", "703 555 0200", "", "", "chen@example.org", "", ""};
 
-// ---- the user at the main window
-
-class CompleteRecord : public UserAtSheets {
+class CompleteRecord : public SheetFilling {
 protected:
-    // ---- the sheets, filled as a user fills them
-
-    void fillCitation(TFrmPropertiesPages &sheet, const QString &title)
-    {
-        auto &originators = control<TControlGrid>(page(sheet, "Originator(s)"), "CtrlGridOriginator");
-        typeIntoCell(originators, 0, 0, QStringLiteral("U.S. Geological Survey"));
-        pickInCell(originators, 0, 1, QStringLiteral("Compiler"));
-        press(sheet, "BtnNewOriginator");
-        typeIntoCell(originators, 1, 0, QStringLiteral("Ann Lee"));
-        pickInCell(originators, 1, 1, QStringLiteral("Editor"));
-        EXPECT_EQ(originators.cellText(1, 1), QStringLiteral("Editor"));
-
-        auto &published = page(sheet, "Publication Date");
-        expectDialogs({month(1997, 3), timeOfDay(QStringLiteral("12300000"), "RBtnLocal")});
-        press(published, "BtnNewDate");
-        press(published, "BtnNewTime");
-
-        auto &titled = page(sheet, "Title");
-        type(titled, "EdtTitle", title);
-        type(titled, "EdtEdition", QStringLiteral("Second"));
-        choose(page(sheet, "Geo Data"), "CmbRepForm", QStringLiteral("map"));
-        auto &series = page(sheet, "Series");
-        type(series, "EdtSeriesName", QStringLiteral("Open-File Report"));
-        type(series, "EdtIssueName", QStringLiteral("97-112"));
-
-        auto &other = page(sheet, "Other Info");
-        typeIntoCell(control<TControlGrid>(other, "CtrlGridOnlineLink"), 0, 0, QStringLiteral("http://example.org/tarn"));
-        press(other, "ChkOtherInf");
-        typeMemo(other, "MemAddtlInfo", QStringLiteral("Digitized from 1:24000 sheets"));
-
-        auto &publication = page(sheet, "Publication Info");
-        type(publication, "EdtPubLocal", QStringLiteral("Reston, Virginia"));
-        type(publication, "EdtPublisher", QStringLiteral("U.S. Geological Survey"));
-    }
-
-    void fillLargerWork(TFrmPropertiesPages &sheet)
-    {
-        expectDialogs({[](QDialog &dialog) {
-            auto &largerWork = *dialog.findChild<TFrmPropertiesPages *>();
-            typeIntoCell(control<TControlGrid>(page(largerWork, "Originator(s)"), "CtrlGridOriginator"), 0, 0,
-                         QStringLiteral("Tarn Basin Commission"));
-            press(page(largerWork, "Publication Date"), "RBtnDateUnk");
-            type(page(largerWork, "Title"), "EdtTitle", QStringLiteral("Atlas of the Tarn Basin"));
-        }});
-        press(page(sheet, "Larger Work Citation"), "BitBtn1");
-    }
-
-    void fillTimePeriod(TFrmPropertiesPages &sheet)
-    {
-        auto &period = page(sheet, "Time Period of Information");
-        press(period, "RBtnRange");
-        expectDialogs({day(QDate(1995, 1, 1)), timeOfDay(QStringLiteral("08000000"), "RBtnUniversal"),
-                       pressed("RBtnPresent")});
-        pressCellButton(control<TControlGrid>(period, "CtrlGridRange"), 0, 0);
-        pressCellButton(control<TControlGrid>(period, "CtrlGridRange"), 0, 1);
-        pressCellButton(control<TControlGrid>(period, "ControlGridRangeEndDate"), 0, 0);
-        press(page(sheet, "Currentness Reference"), "RadioButton2");
-    }
-
     void fillSpatialDomain(TFrmPropertiesPages &sheet)
     {
         auto &bounds = page(sheet, "Bounding Coordinates");
@@ -170,30 +67,6 @@ protected:
             press(kindPage, kind.newThesaurus);
             press(kindPage, kind.newKeyword);
         }
-    }
-
-    void fillContact(TFrmPropertiesPages &sheet, const Contact &contact)
-    {
-        auto &who = page(sheet, "Contact");
-        type(who, "EdtPer", contact.person);
-        type(who, "EdtOrg", contact.organization);
-        type(who, "EdtPosition", contact.position);
-        auto &where = page(sheet, "Address");
-        press(where, "RadioButton1");
-        typeMemo(where, "MemAddr", contact.address);
-        type(where, "EdtAddrCity", contact.city);
-        type(where, "EdtAddrSt", contact.state);
-        type(where, "EdtZipCode", contact.zip);
-        type(where, "EdtAddrCntry", contact.country);
-        auto &phone = page(sheet, "Phone");
-        for (const auto &[grid, number] : {std::pair{"CtrlGridPhVoice", contact.voice}, {"CtrlGridPhTdd", contact.tdd},
-                                           {"CtrlGridPhFax", contact.fax}, {"CtrlGridPhEMail", contact.email}}) {
-            if (!number.isEmpty())
-                typeIntoCell(control<TControlGrid>(phone, grid), 0, 0, number);
-        }
-        auto &instructions = page(sheet, "Instructions");
-        type(instructions, "EdtInstHours", contact.hours);
-        typeMemo(instructions, "MemInstContactInst", contact.instructions);
     }
 
     void fillSecurity(TFrmPropertiesPages &sheet, const QString &handling)
@@ -311,6 +184,12 @@ protected:
         fillSecurity(security, QStringLiteral("Public record"));
         ok(security);
     }
+
+};
+
+struct SheetShows {
+    NodePath node;
+    std::vector<std::pair<const char *, QString>> controls;
 };
 
 // What the sheets show after the built file is opened again: every value
@@ -414,7 +293,7 @@ TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
     const auto built = folder.folder() + "/tarn.met";
     prompts.fileNames = {QString::fromStdString(built)};
     QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
-    EXPECT_EQ(fileText(built), expectedFile(__FILE__, "complete-record.met"));
+    EXPECT_EQ(fileText(built), expectedFile("complete-record.met"));
 
     // The project was never saved: opening asks first.
     prompts.answers = {QMessageBox::No};
@@ -423,7 +302,13 @@ TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
     for (const char *section : {"Identification", "Metadata Reference"})
         EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
 
-    expectSheetsShow(expectedSheets());
+    for (const auto &[node, controls] : expectedSheets()) {
+        auto &sheet = openSheet(node);
+        for (const auto &[name, text] : controls)
+            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
+        press(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
 
     // The larger work is read back into the citation's own larger work.
     auto &citation = openSheet({"Identification", "Citation"});

@@ -35,7 +35,7 @@ protected:
         QDir::setCurrent(QString::fromStdString(folder.folder()));
         // Each window starts as on a first run, whatever an earlier test moved or resized.
         QSettings().clear();
-        RecoveryFile().remove();
+        QDir(RecoveryFile::defaultFolder()).removeRecursively();
         showWindow(guiTestTreeRows());
     }
 

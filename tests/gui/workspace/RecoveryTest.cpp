@@ -21,7 +21,9 @@ protected:
         window->sectionApplied(planarCoordinates);
     }
 
-    std::optional<RecoveryFile::Copy> copy() { return window->recoveryFile().find(); }
+    // The window's own copy, and the newest copy of a window that is gone.
+    std::optional<RecoveryFile::Copy> copy() { return window->recoveryFile().own(); }
+    std::optional<RecoveryFile::Copy> leftBehind() { return window->recoveryFile().findLeftBehind(); }
 
     // The window ends as in a crash: without closing, so nothing is cleaned up.
     void crashAndRestart()
@@ -102,9 +104,12 @@ TEST_F(Recovery, AfterACrashTheCopyIsOfferedAndSavesUnderTheOriginalName)
     ASSERT_TRUE(copy());
     const auto written = copy()->written;
     crashAndRestart();
+    ASSERT_TRUE(leftBehind());
 
     prompts.answers = {QMessageBox::Yes};
     EXPECT_TRUE(window->offerRecovery());
+    EXPECT_FALSE(leftBehind()) << "the restored work is the window's own now";
+    EXPECT_TRUE(copy());
     EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("question: Tarnwick95 ended without saving the changes to %1. "
                                                         "A copy from %2 was kept. Restore it?")
                                              .arg(path("survey"), QLocale().toString(written, QLocale::ShortFormat))});
@@ -135,9 +140,53 @@ TEST_F(Recovery, ARestoredNewProjectAsksForANameAndARefusedCopyIsGone)
     crashAndRestart();
     prompts.answers = {QMessageBox::No};
     EXPECT_FALSE(window->offerRecovery());
-    EXPECT_FALSE(copy());
+    EXPECT_FALSE(leftBehind());
     EXPECT_FALSE(window->isModified());
     EXPECT_FALSE(window->offerRecovery()) << "asked once only";
+}
+
+// Two windows each keep their own copy: neither writes over the other's,
+// and neither offers the other's while it still runs.
+TEST_F(Recovery, EachWindowKeepsItsOwnCopy)
+{
+    TMainForm other(guiTestTreeRows());
+    openSurvey();
+    applyAnEdit();
+    other.setRecoveryInterval(std::chrono::milliseconds(0));
+    other.sectionApplied(*other.project().Tree().topLevel(0));
+    ASSERT_TRUE(copy());
+    ASSERT_TRUE(other.recoveryFile().own());
+    EXPECT_NE(copy()->copyPath, other.recoveryFile().own()->copyPath);
+    EXPECT_FALSE(leftBehind());
+    EXPECT_FALSE(other.recoveryFile().findLeftBehind());
+    prompts.shown.clear();
+    EXPECT_FALSE(other.offerRecovery());
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// A file named on the command line is never lost to the restored work: it
+// opens in a window of its own when this one took the restored project.
+TEST_F(Recovery, TheFileAskedForOpensBesideTheRestoredWork)
+{
+    QStringList started;
+    const auto starter = [&started](const QString &file) {
+        started << file;
+        return true;
+    };
+    const auto asked = QString::fromStdString(folder.write("asked.met", surveyProjectText()));
+    window->setWindowStarter(starter);
+    window->startWith(asked);
+    EXPECT_EQ(projectTab(), "asked") << "nothing to restore: the file opens here";
+    EXPECT_TRUE(started.isEmpty());
+
+    applyAnEdit();
+    crashAndRestart();
+    window->setWindowStarter(starter);
+    prompts.answers = {QMessageBox::Yes};
+    window->startWith(asked);
+    EXPECT_EQ(projectTab(), "asked") << "the restored project";
+    EXPECT_TRUE(window->isModified());
+    EXPECT_EQ(started, QStringList{asked});
 }
 
 } // namespace

@@ -29,6 +29,11 @@ TStandardParallelssection::TStandardParallelssection()
     Children.Add<TStandardParallelItem>();
 }
 
+TStandardParallelItem &TStandardParallelssection::parallel(int r)
+{
+    return static_cast<TStandardParallelItem &>(itemAt(*this, r));
+}
+
 TMetaDObject *TStandardParallelssection::FindByLine(std::string_view line)
 {
     if (LineKey(line) != TStandardParallelItem::Tag)
@@ -37,10 +42,10 @@ TMetaDObject *TStandardParallelssection::FindByLine(std::string_view line)
     // no third, and gluing it onto the second would corrupt that value.
     if (!FirstRecordClaimed) {
         FirstRecordClaimed = true;
-        itemAt(*this, 0).AppendValue(LineValue(line));
+        parallel(0).AppendValue(LineValue(line));
     } else if (!SecondRecordClaimed) {
         SecondRecordClaimed = true;
-        itemAt(*this, 1).AppendValue(LineValue(line));
+        parallel(1).AppendValue(LineValue(line));
     }
     return this;
 }

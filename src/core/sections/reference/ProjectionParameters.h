@@ -37,6 +37,9 @@ public:
     bool FirstRecordClaimed = false;
     bool SecondRecordClaimed = false;
 
+    // Parallel r: 0 the first, 1 the second.
+    TStandardParallelItem &parallel(int r);
+
     TMetaDObject *FindByLine(std::string_view line) override;
     // Complete as soon as one parallel is given.
     bool UpdateFillState() override;

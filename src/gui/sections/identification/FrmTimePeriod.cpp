@@ -6,6 +6,7 @@
 #include "model/MetaSection.h"
 #include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
+#include "sheets/NamedRadioButton.h"
 #include "sheets/WhenChosen.h"
 
 #include <QEvent>
@@ -35,13 +36,6 @@ QPushButton *clearCellButton(const char *name, const QString &hint)
     auto *button = new QPushButton(QObject::tr("Clear Cell"));
     button->setObjectName(QLatin1String(name));
     setHint(*button, hint);
-    return button;
-}
-
-QRadioButton *radioButton(const char *name, const QString &caption)
-{
-    auto *button = new QRadioButton(caption);
-    button->setObjectName(QLatin1String(name));
     return button;
 }
 
@@ -118,9 +112,9 @@ QWidget *TFrmTimePeriod::createAlternativesPage(const TimePeriodDesign &design)
 {
     auto *options = new QGroupBox(tr("Date / Time Options"));
     setHint(*options, tr("Select A Value"));
-    m_singleButton = radioButton("RBtnSingle", tr("Single"));
-    m_rangeButton = radioButton("RBtnRange", tr("Range"));
-    m_multipleButton = radioButton("RBtnMult", tr("Multiple"));
+    m_singleButton = namedRadioButton("RBtnSingle", tr("Single"));
+    m_rangeButton = namedRadioButton("RBtnRange", tr("Range"));
+    m_multipleButton = namedRadioButton("RBtnMult", tr("Multiple"));
     auto *optionsLayout = new QHBoxLayout(options);
     for (auto *button : {m_singleButton, m_rangeButton, m_multipleButton})
         optionsLayout->addWidget(button);
@@ -171,9 +165,9 @@ QWidget *TFrmTimePeriod::createCurrentnessPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *publication = radioButton("RadioButton1", tr("Publication Date"));
-    auto *ground = radioButton("RadioButton2", tr("Ground Condition"));
-    m_otherCurrentness = radioButton("RBtnOther", tr("Other"));
+    auto *publication = namedRadioButton("RadioButton1", tr("Publication Date"));
+    auto *ground = namedRadioButton("RadioButton2", tr("Ground Condition"));
+    m_otherCurrentness = namedRadioButton("RBtnOther", tr("Other"));
     m_currentnessButtons = {publication, ground, m_otherCurrentness};
     m_currentness = designEdit(QStringLiteral("EdtCurrentness"));
     m_currentness->setText(publication->text());
