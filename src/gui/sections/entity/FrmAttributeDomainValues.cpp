@@ -50,14 +50,17 @@ TFrmAttributeDomainValues::TFrmAttributeDomainValues(SheetHost &host)
 {
     setWindowTitle(tr("Attribute Domain Values"));
     auto *domainPage = addPage(tr("Domain"));
-    setHint(*domainPage, tr("Select One Value|Select one kind of domain. OK or Apply empties the pages of the "
-                            "other kinds: the record holds the chosen kind only."));
+    // What OK does to the other kinds is told where the kind is chosen.
+    const QString hint = tr("Select One Value|Select one kind of domain. OK or Apply empties the pages of the "
+                            "other kinds: the record holds the chosen kind only.");
+    setHint(*domainPage, hint);
     auto *buttons = new QVBoxLayout(domainPage);
     for (std::size_t index = 0; index < kindDesigns.size(); ++index) {
         const auto &design = kindDesigns[index];
         auto &kind = m_kinds[index];
         kind.button = new QRadioButton(tr(design.buttonCaption));
         kind.button->setObjectName(QLatin1String(design.buttonName));
+        setHint(*kind.button, hint);
         buttons->addWidget(kind.button);
         whenChosen(*kind.button, this, [this] { showKindPage(); });
 
