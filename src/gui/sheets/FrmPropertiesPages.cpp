@@ -172,6 +172,7 @@ void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
     commitOpenEditors(*widget());
+    emit savingControls();
     beforeSavingControls();
     transferControls(Transfer::Save);
     afterSavingControls();

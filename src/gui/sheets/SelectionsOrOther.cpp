@@ -2,6 +2,8 @@
 
 #include "FrmPropertiesPages.h"
 #include "Hint.h"
+#include "ObjectRadioButton.h"
+#include "WhenChosen.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,71 +12,79 @@
 
 namespace tarnwick {
 
-SelectionsOrOther::SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &boundEditName,
+SelectionsOrOther::SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &boundName,
                                      const QStringList &entries)
 {
-    m_bound = sheet.designEdit(boundEditName, QString(), this);
-    m_bound->hide();
-    m_selectionsButton = new QRadioButton(tr("Selections"));
-    m_selectionsButton->setObjectName(QStringLiteral("RBtnEnumerated"));
+    m_selections = new QRadioButton(tr("Selections"));
+    m_selections->setObjectName(QStringLiteral("RBtnEnumerated"));
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("CmboEnumerated"));
     m_list->addItems(entries);
     m_list->setCurrentIndex(-1);
     setHint(*m_list, tr("Pick Value from the List"));
-    m_otherButton = new QRadioButton(tr("Other"));
-    m_otherButton->setObjectName(QStringLiteral("RBtnOther"));
-    m_other = new QLineEdit;
-    m_other->setObjectName(boundEditName + QStringLiteral("Display"));
-    setHint(*m_other, tr("Enter Text"));
+    m_other = new TObjectRadioButton(tr("Other"));
+    m_other->setObjectName(QStringLiteral("RBtnOther"));
+    m_typed = new QLineEdit;
+    m_typed->setObjectName(boundName + QStringLiteral("Display"));
+    setHint(*m_typed, tr("Enter Text"));
+    m_bound = sheet.designControl<QLineEdit>(boundName, this);
+    m_bound->hide();
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_selectionsButton, 0, 0);
-    layout->addWidget(m_list, 0, 1);
-    layout->addWidget(m_otherButton, 1, 0);
-    layout->addWidget(m_other, 1, 1);
+    // The list and the edit box stand indented under their buttons.
+    layout->setColumnMinimumWidth(0, 16);
+    layout->addWidget(m_selections, 0, 0, 1, 2);
+    layout->addWidget(m_list, 1, 1);
+    layout->addWidget(m_other, 2, 0, 1, 2);
+    layout->addWidget(m_typed, 3, 1);
     layout->setColumnStretch(1, 1);
 
-    m_selectionsButton->setChecked(true);
-    showOther(false);
-    connect(m_selectionsButton, &QRadioButton::clicked, this, &SelectionsOrOther::selectionsClicked);
-    connect(m_otherButton, &QRadioButton::clicked, this, &SelectionsOrOther::otherClicked);
-    // Only the user's own pick or typing is copied: a list that loses its
-    // choice while the sheet loads must not empty the stored value.
-    connect(m_list, &QComboBox::activated, this, [this] { m_bound->setText(m_list->currentText()); });
-    connect(m_other, &QLineEdit::textEdited, m_bound, &QLineEdit::setText);
+    whenChosen(*m_selections, this, [this] { selectionsChosen(); });
+    whenChosen(*m_other, this, [this] { otherChosen(); });
+    connect(&sheet, &TFrmPropertiesPages::controlsLoaded, this, &SelectionsOrOther::showLoadedValue);
+    connect(&sheet, &TFrmPropertiesPages::savingControls, this, &SelectionsOrOther::storeChosenValue);
 }
 
 void SelectionsOrOther::showLoadedValue()
 {
-    const QString value = m_bound->text();
-    const int entry = m_list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const bool other = !value.isEmpty() && entry < 0;
-    m_list->setCurrentIndex(other ? -1 : entry);
-    m_other->setText(other ? value : QString());
-    (other ? m_otherButton : m_selectionsButton)->setChecked(true);
-    showOther(other);
+    const QString stored = m_bound->text();
+    const int entry = m_list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (stored.isEmpty() || entry >= 0) {
+        m_selections->setChecked(true);
+        m_list->setCurrentIndex(entry);
+        return;
+    }
+    // Set before the button is chosen, whose rule keeps what the box holds.
+    m_typed->setText(stored);
+    m_typed->setCursorPosition(0);
+    m_other->setChecked(true);
 }
 
-void SelectionsOrOther::selectionsClicked()
+void SelectionsOrOther::storeChosenValue()
 {
-    m_other->clear();
-    showOther(false);
-    m_bound->setText(m_list->currentText());
+    m_bound->setText(m_selections->isChecked() ? m_list->currentText() : m_typed->text());
 }
 
-void SelectionsOrOther::otherClicked()
+void SelectionsOrOther::selectionsChosen()
 {
+    m_typed->clear();
+    m_typed->setEnabled(false);
+    m_list->setEnabled(true);
+    if (m_list->isVisible())
+        m_list->setFocus();
+}
+
+void SelectionsOrOther::otherChosen()
+{
+    // The user's own text often starts from the word chosen in the list.
+    if (m_typed->text().isEmpty())
+        m_typed->setText(m_list->currentText());
     m_list->setCurrentIndex(-1);
-    m_other->setText(m_bound->text());
-    showOther(true);
-}
-
-void SelectionsOrOther::showOther(bool other)
-{
-    m_list->setEnabled(!other);
-    m_other->setEnabled(other);
+    m_list->setEnabled(false);
+    m_typed->setEnabled(true);
+    if (m_typed->isVisible())
+        m_typed->setFocus();
 }
 
 } // namespace tarnwick

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -11,34 +10,38 @@ namespace tarnwick {
 
 class TFrmPropertiesPages;
 
-// An element whose value is one of the standard's words or a text of the
-// user's own: "Selections" offers the words in a list, "Other" a field to
-// type in. Only a hidden edit is bound to the element; the list and the
-// field copy into it what the user picks or types.
+// A value that is one of the standard's suggestions or a text of the
+// user's own: "Selections" with a drop-down list, "Other" with an edit box.
+// The element is bound to a hidden edit box named as the element, which
+// receives the value of the chosen button only when the sheet is stored;
+// a stored value that the list does not offer opens under "Other", so it
+// is kept.
 class SelectionsOrOther : public QWidget {
     Q_OBJECT
 
 public:
-    SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &boundEditName, const QStringList &entries);
+    SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &boundName, const QStringList &entries);
 
-    // After loading: a stored word of the list is chosen in it, any other
-    // text is shown under "Other". Loading changes no text.
+    // Chooses the button for the value the sheet loaded: a word of the list
+    // under "Selections", any other text under "Other". Runs by itself when
+    // the sheet's controls are loaded; running it again changes nothing.
     void showLoadedValue();
 
+    QRadioButton &selectionsButton() const { return *m_selections; }
+    QRadioButton &otherButton() const { return *m_other; }
     QComboBox &list() const { return *m_list; }
-    QLineEdit &otherText() const { return *m_other; }
+    QLineEdit &typed() const { return *m_typed; }
 
 private:
-    // The user's own choices, which carry text into the bound edit.
-    void selectionsClicked();
-    void otherClicked();
-    void showOther(bool other);
+    void storeChosenValue();
+    void selectionsChosen();
+    void otherChosen();
 
-    QLineEdit *m_bound;
-    QRadioButton *m_selectionsButton;
-    QRadioButton *m_otherButton;
+    QRadioButton *m_selections;
+    QRadioButton *m_other;
     QComboBox *m_list;
-    QLineEdit *m_other;
+    QLineEdit *m_typed;
+    QLineEdit *m_bound;
 };
 
 } // namespace tarnwick

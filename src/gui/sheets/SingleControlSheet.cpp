@@ -4,6 +4,7 @@
 #include "GridEditor.h"
 #include "Hint.h"
 #include "OptionalMemo.h"
+#include "SelectionsOrOther.h"
 #include "controls/ControlGrid.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,14 @@
 namespace tarnwick {
 
 namespace {
+
+QStringList translatedEntries(const SingleControlDesign &design)
+{
+    QStringList entries;
+    for (const char *entry : design.entries)
+        entries << TFrmSingleControl::translated(entry);
+    return entries;
+}
 
 QWidget *designSoleGrid(TFrmPropertiesPages &sheet, const QString &name, const SingleGridDesign &design,
                         const QString &hint)
@@ -45,13 +54,11 @@ QWidget *designSoleControl(TFrmPropertiesPages &sheet, const SingleControlDesign
             setHint(optional->memo(), hint);
         return optional;
     }
-    case Control::DropDownList: {
-        QStringList entries;
-        for (const char *entry : design.entries)
-            entries << TFrmSingleControl::translated(entry);
-        return designDropDownList(sheet, name, entries,
+    case Control::DropDownList:
+        return designDropDownList(sheet, name, translatedEntries(design),
                                   hint.isEmpty() ? TFrmSingleControl::translated("Pick Value from the List") : hint);
-    }
+    case Control::SelectionsOrOther:
+        return new SelectionsOrOther(sheet, name, translatedEntries(design));
     case Control::Grid:
         return designSoleGrid(sheet, name, *design.grid, hint);
     }

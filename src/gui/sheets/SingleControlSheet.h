@@ -30,6 +30,7 @@ struct SingleControlDesign {
         OptionalMemo, // a memo with a "None" box, for an element a data set may lack
         DropDownList, // one of `entries`, nothing typed
         Grid,         // one record per row, as `grid` describes
+        SelectionsOrOther, // one of `entries` or a text of the user's own
     };
 
     std::string_view formClass;

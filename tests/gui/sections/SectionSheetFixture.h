@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/SheetTestSupport.h"
+#include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
@@ -61,6 +62,44 @@ inline const std::vector<NodePath> everySheetNode{
     {"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"},
     {"Spatial Reference", "Vertical Coordinate System Definition", "Altitude System Definition"},
     {"Spatial Reference", "Vertical Coordinate System Definition", "Depth System Definition"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Entity Type"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Label"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition Source"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Domain Values", "Attribute Domain Values 1"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Units of Measure"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Resolution"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Date of Attribute Values"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Value Accuracy Information"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Frequency"},
+    {"Entity and Attribute Information", "Overview Description", "Overview Description 1"},
+    {"Distribution Information", "Distribution Information 1", "Resource Description"},
+    {"Distribution Information", "Distribution Information 1", "Distribution Liability"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Non Digital Form"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Network Address"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Dialup Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Access Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Online computer and Operating System"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Offline Media"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Capacity"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Format", "Recording Format 1"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Compatibility Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Fees"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Ordering Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Turnaround"},
+    {"Distribution Information", "Distribution Information 1", "Custom Order Process"},
+    {"Distribution Information", "Distribution Information 1", "Technical Prerequisites"},
+    {"Distribution Information", "Distribution Information 1", "Available Time Period"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},
@@ -134,6 +173,19 @@ struct SectionSheetFixture : ::testing::Test {
         return writer.text();
     }
 };
+
+// The cells of a grid, row by row, the cells of a row joined by "|".
+inline QStringList rowsOf(const TControlGrid &grid)
+{
+    QStringList rows;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells << grid.cellText(row, column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
 
 // Types into a memo at its end, as a user who clicked below its text.
 inline void typeInto(QPlainTextEdit &memo, const QString &text)
