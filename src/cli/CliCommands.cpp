@@ -2,6 +2,8 @@
 
 #include "FileChecks.h"
 #include "ProblemReport.h"
+#include "describe/FillFromDataSet.h"
+#include "model/MetaFileError.h"
 #include "workspace/Project.h"
 
 #include <algorithm>
@@ -20,6 +22,7 @@ constexpr const char *usage =
     "       tarnwick-cli export FILE -o OUT.xml\n"
     "       tarnwick-cli import FILE.xml -o OUT.vnp\n"
     "       tarnwick-cli section FILE NAME [-o OUT]\n"
+    "       tarnwick-cli describe DATASET [--into FILE] -o OUT.vnp\n"
     "       tarnwick-cli status FILE\n"
     "       tarnwick-cli check [--format text|json] FILE...\n"
     "       tarnwick-cli --help | --version\n";
@@ -28,6 +31,7 @@ struct Invocation {
     std::vector<std::string> operands;
     std::optional<std::string> output;
     std::optional<std::string> format;
+    std::optional<std::string> into;
 };
 
 // An option that takes one value, given at most once.
@@ -48,6 +52,9 @@ std::optional<Invocation> parse(const std::vector<std::string> &arguments)
                 return std::nullopt;
         } else if (arguments[i] == "--format") {
             if (!takeValue(arguments, i, invocation.format))
+                return std::nullopt;
+        } else if (arguments[i] == "--into") {
+            if (!takeValue(arguments, i, invocation.into))
                 return std::nullopt;
         } else {
             invocation.operands.push_back(arguments[i]);
@@ -114,6 +121,7 @@ private:
     int section(const Invocation &invocation);
     int status(const Invocation &invocation);
     int check(const Invocation &invocation);
+    int describe(const Invocation &invocation);
 
     std::ostream &m_out;
     std::ostream &m_err;
@@ -133,18 +141,20 @@ int Cli::run(const std::vector<std::string> &arguments)
     }
     const auto invocation = parse(arguments);
     if (!invocation)
-        return usageError("options -o and --format need one value each");
+        return usageError("options -o, --format and --into need one value each");
 
     using Command = int (Cli::*)(const Invocation &);
     static const std::map<std::string, Command> commands{
         {"build", &Cli::build},   {"save", &Cli::save},         {"section", &Cli::section},
         {"status", &Cli::status}, {"check", &Cli::check},       {"export", &Cli::exportXml},
-        {"import", &Cli::importXml}};
+        {"import", &Cli::importXml}, {"describe", &Cli::describe}};
     const auto command = commands.find(arguments.front());
     if (command == commands.end())
         return usageError("unknown command '" + arguments.front() + "'");
     if (invocation->format && command->second != &Cli::check)
         return usageError("option --format belongs to check only");
+    if (invocation->into && command->second != &Cli::describe)
+        return usageError("option --into belongs to describe only");
     return (this->*command->second)(*invocation);
 }
 
@@ -205,6 +215,21 @@ int Cli::check(const Invocation &invocation)
     else
         writeProblemsAsText(checks, m_out);
     return unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess;
+}
+
+int Cli::describe(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1 || !invocation.output)
+        return usageError("describe needs DATASET and -o OUT");
+    Project project;
+    if (invocation.into && !open(project, *invocation.into))
+        return CliFileError;
+    try {
+        fillFromDescription(project, describeDataSet(invocation.operands[0]), everyDescribedPart);
+    } catch (const MetaFileError &error) {
+        return report(CommandResult::failure("Error reading data set", error.what()), m_err);
+    }
+    return report(project.SaveAs(*invocation.output), m_err);
 }
 
 } // namespace
