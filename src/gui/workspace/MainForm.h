@@ -106,6 +106,9 @@ public:
     // Reads a file into the project with `read`; a file that was not read
     // may leave the project as it was.
     void openProjectFile(const std::string &path, CommandResult (Project::*read)(const std::string &, TreeTexts));
+    // Reads a data set, shows what it would fill and fills the parts the
+    // user keeps checked.
+    void fillFromDataSet();
     void SpbRunClick();
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
