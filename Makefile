@@ -1,7 +1,8 @@
 # make run  - install what is missing, build and start the editor
 # make test - install what is missing, build and run every test
 # make package - the Debian package (build/tarnwick_VERSION_ARCH.deb)
-# make bench - speed and memory of the project commands on large records
+# make bench - speed and memory of the project commands on large records and
+#              of Fill from Data Set on a layer of a million points
 # make fuzz  - a timed fuzz run of opening, saving and building (FUZZ_SECONDS)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -53,6 +54,7 @@ fuzz: deps
 bench: build
 	$(BUILD_DIR)/bench/tarnwick-bench
 	$(BUILD_DIR)/bench/tarnwick-bench-window
+	$(BUILD_DIR)/bench/tarnwick-bench-describe
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
