@@ -49,12 +49,12 @@ DataSetDescription describeDataSet(const std::string &path)
 {
     static std::once_flag driversRegistered;
     std::call_once(driversRegistered, [] { GDALAllRegister(); });
+    // GDAL's errors and warnings come here rather than to the console: the
+    // command reports the failure in its own words.
+    CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
     CPLErrorReset();
-    // GDAL reports its errors here instead of on the console.
-    CPLPushErrorHandler(CPLQuietErrorHandler);
     GDALDatasetUniquePtr dataSet(
         GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY));
-    CPLPopErrorHandler();
     if (!dataSet) {
         const std::string reason = CPLGetLastErrorMsg();
         throw MetaFileError(path, reason.empty() ? "not a data set that GDAL can read" : reason);

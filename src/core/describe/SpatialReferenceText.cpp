@@ -8,6 +8,7 @@
 #include "sections/reference/HorizontalCoordinateSystem.h"
 #include "sections/reference/MapProjection.h"
 #include "sections/reference/PlanarCoordinateInformation.h"
+#include "sections/reference/ProjectionParameters.h"
 
 #include <ogr_spatialref.h>
 
@@ -66,9 +67,25 @@ double neutralValue(std::string_view gdalParameter)
     return gdalParameter == SRS_PP_SCALE_FACTOR ? 1.0 : 0.0;
 }
 
+// A polar stereographic system given by its scale factor has the pole as
+// its latitude of origin, which is no standard parallel.
+void dropPoleAsParallel(DescribedProjection &described)
+{
+    const auto hasTag = [&](std::string_view tag) {
+        return std::any_of(described.values.begin(), described.values.end(),
+                           [tag](const auto &value) { return value.first == tag; });
+    };
+    if (!hasTag(TScaleFactorProjectionOriginItem::Tag))
+        return;
+    std::erase_if(described.values, [](const auto &value) {
+        return value.first == TStandardParallelItem::Tag && std::abs(value.second) == 90.0;
+    });
+}
+
 std::optional<DescribedProjection> describedProjection(const OGRSpatialReference &system)
 {
-    const auto *method = projectionMethodOf(system.GetAttrValue("PROJECTION") ? system.GetAttrValue("PROJECTION") : "");
+    const char *methodName = system.GetAttrValue("PROJECTION");
+    const auto *method = methodName ? projectionMethodOf(methodName) : nullptr;
     const auto *projected = system.GetAttrNode("PROJCS");
     if (!method || !projected)
         return std::nullopt;
@@ -85,6 +102,7 @@ std::optional<DescribedProjection> describedProjection(const OGRSpatialReference
         for (const auto tag : tags)
             described.values.emplace_back(tag, value);
     }
+    dropPoleAsParallel(described);
     return described;
 }
 

@@ -240,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProjectionCase{3031, "Polar Stereographic", "Polar_Stereographic", "Standard_Parallel", "-71"},
         ProjectionCase{3031, "Polar Stereographic", "Polar_Stereographic", "Straight-Vertical_Longitude_from_Pole", "0"},
+        // Universal polar stereographic north: by its scale factor, the pole no parallel.
+        ProjectionCase{32661, "Polar Stereographic", "Polar_Stereographic", "Scale_Factor_at_Projection_Origin",
+                       "0.994"},
+        ProjectionCase{32661, "Polar Stereographic", "Polar_Stereographic", "Standard_Parallel", ""},
         ProjectionCase{3395, "Mercator", "Mercator", "Scale_Factor_at_Equator", "1"},
         ProjectionCase{2154, "Lambert Conformal Conic", "Lambert_Conformal_Conic", "Latitude_of_Projection_Origin",
                        "46.5"},
