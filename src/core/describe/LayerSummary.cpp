@@ -34,6 +34,23 @@ const char *sdtsTermOf(OGRwkbGeometryType type)
     }
 }
 
+// Numbers, dates and times have a range; a field of them without any value
+// has no domain to state.
+bool isOrdered(OGRFieldType type)
+{
+    switch (type) {
+    case OFTInteger:
+    case OFTInteger64:
+    case OFTReal:
+    case OFTDate:
+    case OFTDateTime:
+    case OFTTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Dates and times compare as the numbers YYYYMMDD and hhmmss read as digits.
 std::int64_t dateNumber(OGRFeature &feature, int field, OGRFieldType type)
 {
@@ -102,11 +119,13 @@ public:
         } else if (m_type == OFTString && !m_tooManyTexts && !m_texts.empty()) {
             m_summary.Kind = Domain::Enumerated;
             m_summary.Values.assign(m_texts.begin(), m_texts.end());
-        } else if (m_type != OFTInteger && m_type != OFTInteger64 && m_type != OFTReal && m_type != OFTDate
-                   && m_type != OFTDateTime && m_type != OFTTime) {
+        } else if (m_type == OFTString) {
             m_summary.Kind = Domain::Unrepresentable;
             m_summary.Description = m_width > 0 ? "Text of up to " + std::to_string(m_width) + " characters"
                                                 : std::string("Text");
+        } else if (!isOrdered(m_type)) {
+            m_summary.Kind = Domain::Unrepresentable;
+            m_summary.Description = std::string("Values of type ") + OGRFieldDefn::GetFieldTypeName(m_type);
         }
         return std::move(m_summary);
     }

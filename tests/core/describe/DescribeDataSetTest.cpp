@@ -185,6 +185,22 @@ TEST_F(DescribeDataSetTest, AlbersRasterGivesItsProjectionCellSizeAndCounts)
     EXPECT_EQ(elementAt(project, {"Detailed_Description"})->FillState, fsEmpty);
 }
 
+TEST_F(DescribeDataSetTest, GeographicRasterGivesItsCellsAsLatitudeAndLongitudeResolution)
+{
+    // Cells half a degree wide and a quarter of a degree high.
+    writeGeoTiff(folder.path("relief.tif"), {4326, 8, 4, 1, {-110, 0.5, 0, 42, 0, -0.25}});
+    fillAll(project, folder.path("relief.tif"));
+
+    EXPECT_EQ(valueAt(project, {"Geographic", "Latitude_Resolution"}), "0.25");
+    EXPECT_EQ(valueAt(project, {"Geographic", "Longitude_Resolution"}), "0.5");
+    EXPECT_EQ(elementAt(project, {"Horizontal_Coordinate_System_Definition"})->FillState, fsComplete);
+    EXPECT_EQ(valueAt(project, {"Spatial_Domain", "West_Bounding_Coordinate"}), "-110.000000");
+    EXPECT_EQ(valueAt(project, {"Spatial_Domain", "East_Bounding_Coordinate"}), "-106.000000");
+    EXPECT_EQ(valueAt(project, {"Spatial_Domain", "North_Bounding_Coordinate"}), "42.000000");
+    EXPECT_EQ(valueAt(project, {"Spatial_Domain", "South_Bounding_Coordinate"}), "41.000000");
+    EXPECT_EQ(valueAt(project, {"Raster_Object_Information", "Vertical_Count"}), "1");
+}
+
 TEST_F(DescribeDataSetTest, GeographicPointLayerKeepsLongitudeAndLatitudeApart)
 {
     writeVectorDataSet(folder.path("wells.geojson"), "GeoJSON",
