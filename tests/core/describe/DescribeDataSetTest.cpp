@@ -31,6 +31,13 @@ double numberAt(Project &project, std::initializer_list<std::string_view> tags)
     return std::atof(valueAt(project, tags).c_str());
 }
 
+// The planar systems, the alternative to geographic coordinates, are the
+// list that holds the records tagged "Planar".
+bool planarChosen(Project &project)
+{
+    return elementAt(project, {"Horizontal_Coordinate_System_Definition", "Planar"})->Parent()->Active;
+}
+
 // Twenty-one distinct names make a text field too varied to enumerate.
 std::vector<FeatureSpec> parcels()
 {
@@ -83,7 +90,7 @@ TEST_F(UtmShapefileTest, UtmZoneIsTheChosenGridSystemWithItsTransverseMercator)
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->Active);
     EXPECT_FALSE(elementAt(project, {"Planar", "Map_Projection"})->Active);
-    EXPECT_TRUE(elementAt(project, {"Horizontal_Coordinate_System_Definition", "Planar"})->Active);
+    EXPECT_TRUE(planarChosen(project));
     EXPECT_FALSE(elementAt(project, {"Horizontal_Coordinate_System_Definition", "Geographic"})->Active);
     EXPECT_EQ(valueAt(project, {"Grid_Coordinate_System", "Grid_Coordinate_System_Name"}),
               "Universal Transverse Mercator");
@@ -280,6 +287,23 @@ TEST_F(DescribeDataSetTest, SystemOfAnUnknownMethodIsKeptAsItsWkt)
     EXPECT_THAT(wkt, StartsWith("PROJCS[\"Amersfoort / RD New\""));
     EXPECT_THAT(wkt, HasSubstr("Oblique_Stereographic"));
     EXPECT_EQ(elementAt(project, {"Map_Projection"})->FillState, fsComplete);
+}
+
+TEST_F(DescribeDataSetTest, FillingAgainReplacesRatherThanAdds)
+{
+    writeVectorDataSet(folder.path("wells.geojson"), "GeoJSON",
+                       {{"wells", 4326, wkbPoint, {{"DEPTH", OFTReal}}, {{"POINT(-105.5 40.25)", {"12.5"}}}}});
+    writeVectorDataSet(folder.path("roads.gpkg"), "GPKG",
+                       {{"roads", 26943, wkbLineString, {}, {{"LINESTRING(2000000 500000,2001000 501000)", {}}}}});
+    fillAll(project, folder.path("roads.gpkg"));
+    fillAll(project, folder.path("wells.geojson"));
+
+    EXPECT_THAT(valuesBelow(elementAt(project, {"Detailed_Description"}), "Entity_Type_Label"), ElementsAre("wells"));
+    EXPECT_THAT(valuesBelow(elementAt(project, {"SDTS_Terms_Description"}), "SDTS_Point_and_Vector_Object_Type"),
+                ElementsAre("Entity point"));
+    EXPECT_TRUE(elementAt(project, {"Horizontal_Coordinate_System_Definition", "Geographic"})->Active);
+    EXPECT_FALSE(planarChosen(project));
+    EXPECT_EQ(valueAt(project, {"Spatial_Domain", "West_Bounding_Coordinate"}), "-105.500000");
 }
 
 TEST_F(DescribeDataSetTest, FileGdalCannotOpenIsAnErrorNamingIt)
