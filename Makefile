@@ -35,7 +35,8 @@ test: build
 # UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_cli_tests tarnwick-cli
+	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_describe_tests tarnwick_cli_tests tarnwick-cli \
+		tarnwick-cli-describe
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
 
 package: build

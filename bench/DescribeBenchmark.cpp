@@ -8,7 +8,7 @@
 //   tarnwick-bench-describe            both sizes, table and targets
 //   tarnwick-bench-describe FEATURES   that size only
 
-#include "describe/DataSetDescription.h"
+#include "describe/gdal/DescribeDataSet.h"
 #include "describe/FillFromDataSet.h"
 #include "workspace/Project.h"
 

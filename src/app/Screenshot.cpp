@@ -13,6 +13,7 @@
 // for the data set, over the project.
 
 #include "common/TextConversion.h"
+#include "describe/gdal/DescribeDataSet.h"
 #include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
 #include "workspace/SectionTreeView.h"
@@ -125,6 +126,7 @@ int main(int argc, char **argv)
     const auto output = arguments.value(0);
 
     tarnwick::TMainForm mainForm;
+    mainForm.setDataSetReader(&tarnwick::describeDataSet);
     // The whole screen, as a maximised window would have, also without a window manager.
     mainForm.setGeometry(mainForm.screen()->availableGeometry());
     mainForm.SpBTileClick();

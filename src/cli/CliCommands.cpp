@@ -2,6 +2,7 @@
 
 #include "FileChecks.h"
 #include "ProblemReport.h"
+#include "CompanionProgram.h"
 #include "describe/FillFromDataSet.h"
 #include "model/MetaFileError.h"
 #include "workspace/Project.h"
@@ -87,9 +88,10 @@ int report(const CommandResult &result, std::ostream &err)
 
 class Cli {
 public:
-    Cli(std::ostream &out, std::ostream &err)
+    Cli(std::ostream &out, std::ostream &err, DataSetReader readDataSet)
         : m_out(out)
         , m_err(err)
+        , m_readDataSet(readDataSet)
     {
     }
 
@@ -125,10 +127,13 @@ private:
 
     std::ostream &m_out;
     std::ostream &m_err;
+    DataSetReader m_readDataSet;
+    std::vector<std::string> m_arguments;
 };
 
 int Cli::run(const std::vector<std::string> &arguments)
 {
+    m_arguments = arguments;
     if (arguments.empty())
         return usageError("no command given");
     if (arguments.size() == 1 && (arguments.front() == "--help" || arguments.front() == "-h")) {
@@ -221,11 +226,13 @@ int Cli::describe(const Invocation &invocation)
 {
     if (invocation.operands.size() != 1 || !invocation.output)
         return usageError("describe needs DATASET and -o OUT");
+    if (!m_readDataSet)
+        return runCompanion(m_arguments, m_out, m_err);
     Project project;
     if (invocation.into && !open(project, *invocation.into))
         return CliFileError;
     try {
-        fillFromDescription(project, describeDataSet(invocation.operands[0]), everyDescribedPart);
+        fillFromDescription(project, m_readDataSet(invocation.operands[0]), everyDescribedPart);
     } catch (const MetaFileError &error) {
         return report(CommandResult::failure("Error reading data set", error.what()), m_err);
     }
@@ -234,9 +241,10 @@ int Cli::describe(const Invocation &invocation)
 
 } // namespace
 
-int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+           DataSetReader readDataSet)
 {
-    return Cli(out, err).run(arguments);
+    return Cli(out, err, readDataSet).run(arguments);
 }
 
 } // namespace tarnwick

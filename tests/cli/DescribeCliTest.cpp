@@ -1,7 +1,9 @@
 #include "CliRun.h"
-#include "support/GdalDataSets.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace tarnwick {
 namespace {
@@ -14,13 +16,16 @@ bool contains(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// Two wells as GeoJSON, which is text: the tests of the library write their
+// data sets with GDAL, the tool's tests need not load it.
 std::string writeWells(const TemporaryFolder &folder)
 {
-    const auto path = folder.path("wells.geojson");
-    testing::writeVectorDataSet(path, "GeoJSON",
-                                {{"wells", 4326, wkbPoint, {{"DEPTH", OFTReal}},
-                                  {{"POINT(-105.5 40.25)", {"12.5"}}, {"POINT(-104.75 39.5)", {"3"}}}}});
-    return path;
+    return folder.write("wells.geojson",
+                        R"({"type": "FeatureCollection", "features": [
+                            {"type": "Feature", "properties": {"DEPTH": 12.5},
+                             "geometry": {"type": "Point", "coordinates": [-105.5, 40.25]}},
+                            {"type": "Feature", "properties": {"DEPTH": 3.0},
+                             "geometry": {"type": "Point", "coordinates": [-104.75, 39.5]}}]})");
 }
 
 TEST(CliDescribe, WritesAProjectOfWhatTheDataSetStates)
@@ -80,6 +85,19 @@ TEST(CliDescribe, ErrorsExitAsTheOtherCommandsDo)
         EXPECT_EQ(run.exitCode, exitCode) << arguments;
         EXPECT_TRUE(contains(run.err, message)) << arguments << ": " << run.err;
     }
+    EXPECT_FALSE(folder.exists("out.vnp"));
+}
+
+TEST(CliDescribe, CompanionThatCannotStartIsAFileError)
+{
+    TemporaryFolder folder;
+    // A copy of the tool without its companion beside it.
+    std::filesystem::copy_file(TARNWICK_CLI, folder.path("tarnwick-cli"));
+    const auto command = folder.path("tarnwick-cli") + " describe " + writeWells(folder) + " -o " +
+                         folder.path("out.vnp") + " 2>" + folder.path("err.txt");
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(folder.read("err.txt").find("cannot start "), std::string::npos) << folder.read("err.txt");
     EXPECT_FALSE(folder.exists("out.vnp"));
 }
 

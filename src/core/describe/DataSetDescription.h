@@ -16,10 +16,15 @@ struct DescribedSection {
 };
 
 // What could be read from a data set, in record order; a part that could
-// not be read is missing.
+// not be read is missing. The reading itself, with GDAL, is the library
+// tarnwick_describe (gdal/DescribeDataSet.h).
 struct DataSetDescription {
     std::vector<DescribedSection> Sections;
 };
+
+// Reads a data set at a path; the program that reads data sets passes GDAL's
+// reader (gdal/DescribeDataSet.h), so that the others need not load GDAL.
+using DataSetReader = DataSetDescription (*)(const std::string &path);
 
 // The element whose content a part replaces, by its tag: the spatial
 // reference's horizontal system only (the data states no vertical one), and
@@ -28,10 +33,5 @@ struct DataSetDescription {
 std::string_view replacedTag(DescribedPart part);
 // How the part is named to the user.
 std::string_view partCaption(DescribedPart part);
-
-// Reads the data set at `path` with GDAL, any vector or raster format it
-// opens; features are read once, one at a time. Throws MetaFileError when
-// GDAL cannot open the file.
-DataSetDescription describeDataSet(const std::string &path);
 
 } // namespace tarnwick

@@ -20,9 +20,15 @@ const QString dataSetFilter = QStringLiteral(
     "All files (*)");
 }
 
+void TMainForm::setDataSetReader(DataSetReader reader)
+{
+    m_readDataSet = reader;
+    menuItem("FillFromDataSet1")->setEnabled(reader != nullptr);
+}
+
 void TMainForm::fillFromDataSet()
 {
-    if (SheetOpen())
+    if (SheetOpen() || !m_readDataSet)
         return;
     const auto path = chosenFile(userPrompts().openFileName(this, QStringLiteral("Fill from Data Set"), dataSetFilter));
     if (path.empty())
@@ -30,7 +36,7 @@ void TMainForm::fillFromDataSet()
     DataSetDescription description;
     try {
         WaitCursor wait;
-        description = describeDataSet(path);
+        description = m_readDataSet(path);
     } catch (const MetaFileError &error) {
         userPrompts().error(this, QStringLiteral("Error reading data set\n") + QFile::decodeName(error.what()));
         return;

@@ -45,7 +45,7 @@ const std::vector<MenuDesign> &mainMenuDesign()
               Disabled},
              {"FillFromDataSet1", "&Fill from Data Set...", nullptr,
               "Fill the extent, spatial reference, organization and attributes from a data set",
-              Command::FillFromDataSet, SeparatorBefore},
+              Command::FillFromDataSet, Disabled | SeparatorBefore},
          }},
         {"FGDCStandard1", "FGDC &Standard",
          {

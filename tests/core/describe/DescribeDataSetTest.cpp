@@ -1,5 +1,5 @@
 #include "DescribedProject.h"
-#include "describe/DataSetDescription.h"
+#include "describe/gdal/DescribeDataSet.h"
 #include "describe/FillFromDataSet.h"
 #include "model/MetaFileError.h"
 #include "support/GdalDataSets.h"

@@ -1,6 +1,7 @@
 #include "core/describe/DescribedProject.h"
 #include "describe/FillFromDataSet.h"
 #include "describe/FillFromDataSetDialog.h"
+#include "describe/gdal/DescribeDataSet.h"
 #include "support/GdalDataSets.h"
 #include "workspace/MainFormFixture.h"
 
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         showWindow(sectionTreeRows());
+        window->setDataSetReader(&describeDataSet);
         // A project whose bounding coordinates the user typed.
         prompts.fileNames.push_back(QString::fromStdString(folder.write(
             "wells.met", "Identification_Information:\n"

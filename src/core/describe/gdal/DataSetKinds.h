@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSetDescription.h"
+#include "describe/DataSetDescription.h"
 
 class GDALDataset;
 
