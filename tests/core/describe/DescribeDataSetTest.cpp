@@ -39,9 +39,9 @@ bool planarChosen(Project &project)
 }
 
 // Twenty-one distinct names make a text field too varied to enumerate.
-std::vector<FeatureSpec> parcels()
+std::vector<FeatureContent> parcels()
 {
-    std::vector<FeatureSpec> features;
+    std::vector<FeatureContent> features;
     for (int i = 0; i < 21; ++i) {
         const auto x = std::to_string(499000 + i * 10);
         const auto kind = i % 3 == 0 ? "wood" : i % 3 == 1 ? "field" : "";
