@@ -142,6 +142,20 @@ TEST_F(UtmShapefileTest, OneAttributePerFieldWithTheDomainItsValuesAllow)
     EXPECT_THAT(valuesBelow(descriptions, "Attribute_Definition"), Each(IsEmpty()));
 }
 
+TEST_F(DescribeDataSetTest, FieldsWithoutValuesOrOfOtherKinds)
+{
+    writeVectorDataSet(folder.path("scans.gpkg"), "GPKG",
+                       {{"scans", 4326, wkbPoint, {{"PAGE", OFTInteger}, {"IMAGE", OFTBinary}, {"NOTE", OFTString}},
+                         {{"POINT(-105.5 40.25)", {"", "0A0B", ""}}}}});
+    fillAll(project, folder.path("scans.gpkg"));
+
+    const auto *descriptions = elementAt(project, {"Detailed_Description"});
+    EXPECT_THAT(valuesBelow(descriptions, "Attribute_Label"), ElementsAre("PAGE", "IMAGE", "NOTE"));
+    // A number never given has no range to state.
+    EXPECT_THAT(valuesBelow(descriptions, "Range_Domain_Minimum"), IsEmpty());
+    EXPECT_THAT(valuesBelow(descriptions, "Unrepresentable_Domain"), ElementsAre("Values of type Binary", "Text"));
+}
+
 TEST_F(DescribeDataSetTest, StatePlaneLayerNamesItsZoneAndLambertParameters)
 {
     writeVectorDataSet(folder.path("roads.gpkg"), "GPKG",
