@@ -18,9 +18,12 @@ DataSetDescription describeDataSet(const std::string &path)
     CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
     CPLErrorReset();
     GDALDatasetUniquePtr dataSet(
-        GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY));
+        GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR));
     if (!dataSet) {
-        const std::string reason = CPLGetLastErrorMsg();
+        // The error names the file once.
+        std::string reason = CPLGetLastErrorMsg();
+        if (reason.starts_with(path + ": "))
+            reason.erase(0, path.size() + 2);
         throw MetaFileError(path, reason.empty() ? "not a data set that GDAL can read" : reason);
     }
     DataSetDescription description;
