@@ -9,6 +9,7 @@
 #include "sections/reference/MapProjection.h"
 #include "sections/reference/PlanarCoordinateInformation.h"
 #include "sections/reference/ProjectionParameters.h"
+#include "sections/reference/ProjectionTable.h"
 
 #include <ogr_spatialref.h>
 
@@ -128,8 +129,13 @@ void writeProjection(MetaTextWriter &file, int level, const DescribedProjection 
     }
 }
 
+// The name as the map projection list offers it, so that the sheet finds
+// its page; the tag in words for a layout the list does not name.
 std::string mapProjectionName(const ParameterSectionLayout &layout)
 {
+    for (const auto &entry : mapProjections())
+        if (entry.layout == &layout)
+            return std::string(entry.listName);
     std::string name(layout.tagName);
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
