@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileBytes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +33,7 @@ public:
 
     std::string read(const std::string &name) const
     {
-        std::ifstream file(path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return fileBytes(path(name));
     }
 
     bool exists(const std::string &name) const { return std::filesystem::exists(m_path / name); }

@@ -2,6 +2,7 @@
 
 #include "check/RecordChecker.h"
 #include "workspace/Project.h"
+#include "support/FileBytes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,10 +20,9 @@ inline std::string checkFixturePath(const std::string &name)
 
 inline std::string readCheckFixture(const std::string &name)
 {
-    std::ifstream file(checkFixturePath(name), std::ios::binary);
-    if (!file)
+    if (!std::filesystem::is_regular_file(checkFixturePath(name)))
         throw std::runtime_error("missing fixture " + name);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return fileBytes(checkFixturePath(name));
 }
 
 // The complete record with one line replaced, such as a value made wrong.

@@ -1,6 +1,7 @@
 #include "check/StandardReference.h"
 #include "model/MetaSection.h"
 #include "workspace/Project.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -72,17 +73,11 @@ void collect(TMetaDObject &element, bool repeats, const TMetaDObject *list, std:
     }
 }
 
-std::string fileText(const std::filesystem::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The standard's schema and element table, as the project keeps copies of them.
 std::string sharedFile(const std::string &name)
 {
     const auto root = std::filesystem::path(__FILE__).parent_path().parent_path();
-    return fileText(name == "short-names.tsv" ? root.parent_path().parent_path() / "src/core/xml/short-names.tsv"
+    return testing::fileBytes(name == "short-names.tsv" ? root.parent_path().parent_path() / "src/core/xml/short-names.tsv"
                                               : root / "xml/data" / name);
 }
 
@@ -152,7 +147,7 @@ std::set<std::string> knownTreeDifferences()
 {
     std::set<std::string> lines;
     std::istringstream text(
-        fileText(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tree-differences.txt"));
+        testing::fileBytes(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "tree-differences.txt"));
     for (std::string line; std::getline(text, line);)
         if (!line.empty() && line.front() != '#')
             lines.insert(line);

@@ -1,10 +1,9 @@
 #include "ProjectRoundTrip.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace tarnwick {
 namespace {
@@ -19,9 +18,7 @@ TEST(FuzzCorpus, EveryInputRoundTrips)
         for (const auto &entry : std::filesystem::directory_iterator(path)) {
             if (!entry.is_regular_file() || entry.path().filename() == ".gitkeep")
                 continue;
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-            EXPECT_EQ(fuzz::checkProjectRoundTrip(bytes), "") << entry.path();
+            EXPECT_EQ(fuzz::checkProjectRoundTrip(testing::fileBytes(entry.path())), "") << entry.path();
             ++inputs;
         }
     }

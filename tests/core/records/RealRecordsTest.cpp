@@ -3,6 +3,7 @@
 // nor dropped.
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,6 @@ std::vector<std::string> recordNames()
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string readFile(const fs::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // A tag and its colon, as "Title:": letters, digits and "_-/()".
@@ -87,7 +82,7 @@ class RealRecord : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RealRecord, SavingKeepsEveryValueInItsElement)
 {
-    const auto original = readFile(recordsFolder() / GetParam());
+    const auto original = testing::fileBytes(recordsFolder() / GetParam());
     Project project;
     project.ReadText(original);
     const auto saved = savedText(project);
@@ -105,7 +100,7 @@ TEST_P(RealRecord, SavingKeepsEveryValueInItsElement)
 TEST_P(RealRecord, SavedAndBuiltFilesReadBackToThemselves)
 {
     Project project;
-    project.ReadText(readFile(recordsFolder() / GetParam()));
+    project.ReadText(testing::fileBytes(recordsFolder() / GetParam()));
     const auto saved = savedText(project);
     const auto built = builtText(project);
 

@@ -4,6 +4,7 @@
 #include "model/MetaTextReader.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,9 @@ inline std::string sectionFixturePath(const std::string &name)
 
 inline std::string readSectionFixture(const std::string &name)
 {
-    std::ifstream file(sectionFixturePath(name), std::ios::binary);
-    if (!file)
+    if (!std::filesystem::is_regular_file(sectionFixturePath(name)))
         throw std::runtime_error("missing fixture " + name);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return fileBytes(sectionFixturePath(name));
 }
 
 // A new project, with its designed section tree, that has read one text and

@@ -3,6 +3,7 @@
 #include "workspace/Project.h"
 #include "model/MetaTextWriter.h"
 #include "xml/XmlExport.h"
+#include "support/FileBytes.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -22,8 +23,7 @@ inline std::filesystem::path xmlTestData(const std::string &name)
 
 inline std::string readBytes(const std::filesystem::path &path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return fileBytes(path);
 }
 
 // Imports a record written into `folder` first.

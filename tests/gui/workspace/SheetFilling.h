@@ -9,6 +9,7 @@
 #include "controls/ControlGrid.h"
 #include "controls/GuiTestSupport.h"
 #include "sheets/SheetTestSupport.h"
+#include "support/FileBytes.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -271,8 +272,7 @@ private:
 
 inline std::string fileText(const std::string &path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return fileBytes(path);
 }
 
 inline std::string expectedFile(const std::string &name)

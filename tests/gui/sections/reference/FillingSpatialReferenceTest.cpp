@@ -7,6 +7,7 @@
 #include "support/TemporaryFolder.h"
 #include "workspace/SectionNode.h"
 #include "workspace/SectionTreeRules.h"
+#include "support/FileBytes.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,12 +26,6 @@ NodePath below(NodePath path, std::initializer_list<const char *> texts)
 {
     path.insert(path.end(), texts.begin(), texts.end());
     return path;
-}
-
-std::string fileBytes(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string fixturePath(const char *name)
@@ -139,7 +134,7 @@ TEST_F(FillingSpatialReference, TheBuiltSectionFileIsTheStandardsLayoutAndOpensI
     EXPECT_EQ(node({"Spatial Reference"}).OverlayIndex, NodeOverlay::Complete);
     const auto path = folder.path("tarn.SR");
     ASSERT_TRUE(project.BuildSection(node({"Spatial Reference"}), path).ok);
-    EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("tarn.SR")));
+    EXPECT_EQ(testing::fileBytes(path), testing::fileBytes(fixturePath("tarn.SR")));
 
     ASSERT_TRUE(project.Open(path).ok);
     const auto planar1 = below(horizontal, {"Planar", "Planar 1"});
