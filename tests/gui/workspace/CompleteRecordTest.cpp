@@ -382,6 +382,7 @@ std::vector<SheetShows> expectedSheets()
     };
 }
 
+// The seven sections, in the order the metadata file holds them.
 const std::vector<std::string> sections{"Identification",
                                         "Data Quality",
                                         "Spatial Data Organization",
