@@ -1,8 +1,8 @@
-// A user completes the identification and metadata reference sections of a
-// new project through the property sheets alone, builds the metadata file,
-// and opens it again.
+// A user completes all seven sections of a new project through the section
+// tree and the property sheets alone, builds the metadata file, and opens it
+// again. One record of each repeated element keeps the record small.
 
-#include "SheetFilling.h"
+#include "UserAtSheets.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -13,7 +13,7 @@ const Contact dataContact{"Ann Lee", "Tarn Basin Commission", "Hydrologist", "12
 const Contact metadataContact{"Bo Chen", "Tarn Basin Commission", "Librarian", "12 Mill Street", "Tarnwick", "VA",
                               "20192", "USA", "703 555 0200", "", "", "chen@example.org", "", ""};
 
-class CompleteRecord : public SheetFilling {
+class CompleteRecord : public UserAtSheets {
 protected:
     void fillSpatialDomain(TFrmPropertiesPages &sheet)
     {
@@ -152,6 +152,79 @@ protected:
         ok(crossReference);
     }
 
+    void fillDataQuality()
+    {
+        fillText({"Data Quality", "Logical Consistency Report"}, QStringLiteral("Lines meet at nodes"));
+        fillText({"Data Quality", "Completeness Report"}, QStringLiteral("All lakes over 1 hectare"));
+        const NodePath step{"Data Quality", "Lineage", "Process Step", "Process Step 1"};
+        fillText(below(step, {"Process Description"}), QStringLiteral("Shorelines digitized"));
+        auto &date = openSheet(below(step, {"Process Date"}));
+        expectDialogs({day(QDate(1996, 9, 2))});
+        press(date, "ObjectSpeedButton1");
+        ok(date);
+    }
+
+    void fillSpatialDataOrganization()
+    {
+        auto &sheet = openSheet({"Spatial Data Organization"});
+        choose(page(sheet, "Direct Reference Method"), "CmbDirectSpacialReferenceMethod", QStringLiteral("Vector"));
+        ok(sheet);
+    }
+
+    void fillSpatialReference()
+    {
+        const NodePath horizontal{"Spatial Reference", "Horizontal Coordinate System Definition"};
+        auto &geographic = openSheet(below(horizontal, {"Geographic"}));
+        auto &resolutions = page(geographic, "General");
+        type(resolutions, "EdtLatitudeResolution", QStringLiteral("0.0001"));
+        type(resolutions, "EdtLongitudeResolution", QStringLiteral("0.0001"));
+        choose(resolutions, "CmbCoordinateUnits", QStringLiteral("Decimal degrees"));
+        ok(geographic);
+
+        auto &geodetic = openSheet(below(horizontal, {"Geodetic Model"}));
+        press(page(geodetic, "Horizontal Datum Name"), "RBtn1983");
+        press(page(geodetic, "Ellipsoid Name"), "RBtn80");
+        type(page(geodetic, "Semi - Major Axis"), "EdtSemiMajorAxis", QStringLiteral("6378137"));
+        type(page(geodetic, "Denominator of Flattening Ratio"), "EdtFlatteningRatio",
+             QStringLiteral("298.257222101"));
+        ok(geodetic);
+    }
+
+    void fillEntityAndAttribute()
+    {
+        const NodePath entity{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1"};
+        auto &entityType = openSheet(below(entity, {"Entity Type"}));
+        auto &general = page(entityType, "General");
+        type(general, "EdtEntityTypeLabel", QStringLiteral("LAKES"));
+        type(general, "EdtEntityTypeDefinition", QStringLiteral("Lakes of the basin"));
+        type(general, "EdtEntityTypeDefinitionSource", QStringLiteral("Producer defined"));
+        ok(entityType);
+
+        const auto attribute = below(entity, {"Attribute", "Attribute 1"});
+        fillText(below(attribute, {"Attribute Label"}), QStringLiteral("KIND"));
+        fillText(below(attribute, {"Attribute Definition"}), QStringLiteral("Kind of the lake"));
+        fillText(below(attribute, {"Attribute Definition Source"}), QStringLiteral("Producer defined"));
+        auto &domain = openSheet(below(attribute, {"Attribute Domain Values", "Attribute Domain Values 1"}));
+        // Choosing the kind shows the kind's own page.
+        press(page(domain, "Domain"), "RBtnEnumerated");
+        type(domain, "EdtEnumeratedDomainValue", QStringLiteral("R"));
+        type(domain, "EdtEnumeratedDomainValueDefinition", QStringLiteral("Reservoir"));
+        type(domain, "EdtEnumeratedDomainValueDefinitionSource", QStringLiteral("Producer defined"));
+        ok(domain);
+    }
+
+    void fillDistribution()
+    {
+        const NodePath distribution{"Distribution Information", "Distribution Information 1"};
+        auto &distributor = openSheet(below(distribution, {"Distributor"}));
+        fillContact(distributor, metadataContact);
+        ok(distributor);
+        fillText(below(distribution, {"Distribution Liability"}), QStringLiteral("None assumed"));
+        const auto order = below(distribution, {"Standard Order Process", "Standard Order Process 1"});
+        fillText(below(order, {"Non Digital Form"}), QStringLiteral("Paper maps"));
+        fillText(below(order, {"Fees"}), QStringLiteral("None"));
+    }
+
     void fillMetadataReference()
     {
         auto &dates = openSheet({"Metadata Reference", "Date Information"});
@@ -185,11 +258,6 @@ protected:
         ok(security);
     }
 
-};
-
-struct SheetShows {
-    NodePath node;
-    std::vector<std::pair<const char *, QString>> controls;
 };
 
 // What the sheets show after the built file is opened again: every value
@@ -268,6 +336,38 @@ std::vector<SheetShows> expectedSheets()
         {{"Identification", "Security Information"}, security("Open to all")},
         {{"Identification", "Native Data Set Environment"}, {{"ChkNone", "unchecked"}, {"MemNative", "ARC/INFO 7.0"}}},
         {{"Identification", "Cross Reference", "Cross Reference 1", "Citation"}, citationTitled("Soils of the Tarn Basin")},
+        {{"Data Quality", "Logical Consistency Report"}, {{"MemLogicalConsistencyReport", "Lines meet at nodes"}}},
+        {{"Data Quality", "Completeness Report"}, {{"MemCompletenessReport", "All lakes over 1 hectare"}}},
+        {{"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Description"},
+         {{"MemProcessDescription", "Shorelines digitized"}}},
+        {{"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Date"},
+         {{"RadioButtonDate", "checked"}, {"EdtProcessDate", "19960902"}}},
+        {{"Spatial Data Organization"}, {{"CmbDirectSpacialReferenceMethod", "Vector"}}},
+        {{"Spatial Reference", "Horizontal Coordinate System Definition", "Geographic"},
+         {{"EdtLatitudeResolution", "0.0001"},
+          {"EdtLongitudeResolution", "0.0001"},
+          {"CmbCoordinateUnits", "Decimal degrees"}}},
+        {{"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"},
+         {{"RBtn1983", "checked"},
+          {"RBtn80", "checked"},
+          {"EdtSemiMajorAxis", "6378137"},
+          {"EdtFlatteningRatio", "298.257222101"}}},
+        {{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Entity Type"},
+         {{"EdtEntityTypeLabel", "LAKES"},
+          {"EdtEntityTypeDefinition", "Lakes of the basin"},
+          {"EdtEntityTypeDefinitionSource", "Producer defined"}}},
+        {{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute",
+          "Attribute 1", "Attribute Domain Values", "Attribute Domain Values 1"},
+         {{"RBtnEnumerated", "checked"},
+          {"EdtEnumeratedDomainValue", "R"},
+          {"EdtEnumeratedDomainValueDefinition", "Reservoir"},
+          {"EdtEnumeratedDomainValueDefinitionSource", "Producer defined"}}},
+        {{"Distribution Information", "Distribution Information 1", "Distributor"}, contact(metadataContact)},
+        {{"Distribution Information", "Distribution Information 1", "Distribution Liability"},
+         {{"MemDistributionLiability", "None assumed"}}},
+        {{"Distribution Information", "Distribution Information 1", "Standard Order Process",
+          "Standard Order Process 1", "Non Digital Form"},
+         {{"MemNonDigitalForm", "Paper maps"}}},
         {{"Metadata Reference", "Date Information"},
          {{"EdtDate", "19970402"}, {"EdtReview", "19980402"}, {"EdtFuture", "199904"}}},
         {{"Metadata Reference", "Contact Information"}, contact(metadataContact)},
@@ -282,33 +382,40 @@ std::vector<SheetShows> expectedSheets()
     };
 }
 
+// The seven sections, in the order the metadata file holds them.
+const std::vector<std::string> sections{"Identification",
+                                        "Data Quality",
+                                        "Spatial Data Organization",
+                                        "Spatial Reference",
+                                        "Entity and Attribute Information",
+                                        "Distribution Information",
+                                        "Metadata Reference"};
+
 TEST_F(CompleteRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
 {
     fillIdentification();
+    fillDataQuality();
+    fillSpatialDataOrganization();
+    fillSpatialReference();
+    fillEntityAndAttribute();
+    fillDistribution();
     fillMetadataReference();
-    for (const char *section : {"Identification", "Metadata Reference"})
+    for (const auto &section : sections)
         EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
     ASSERT_TRUE(menuItem("BuildAll1")->isEnabled());
 
     const auto built = folder.folder() + "/tarn.met";
     prompts.fileNames = {QString::fromStdString(built)};
     QTest::mouseClick(toolButton("SpbRun"), Qt::LeftButton);
-    EXPECT_EQ(fileText(built), expectedFile("complete-record.met"));
+    EXPECT_EQ(fileText(built), expectedFile(__FILE__, "complete-record.met"));
 
     // The project was never saved: opening asks first.
     prompts.answers = {QMessageBox::No};
     prompts.fileNames = {QString::fromStdString(built)};
     QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
-    for (const char *section : {"Identification", "Metadata Reference"})
+    for (const auto &section : sections)
         EXPECT_EQ(nodeAt({section}).OverlayIndex, NodeOverlay::Complete) << section;
-
-    for (const auto &[node, controls] : expectedSheets()) {
-        auto &sheet = openSheet(node);
-        for (const auto &[name, text] : controls)
-            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
-        press(sheet, "BtnCancel");
-        deleteClosedSheets();
-    }
+    expectSheetsShow(expectedSheets());
 
     // The larger work is read back into the citation's own larger work.
     auto &citation = openSheet({"Identification", "Citation"});

@@ -2,9 +2,8 @@
 // section of a new project through the property sheets alone, builds their
 // section files, and opens each again.
 
-#include "SheetFilling.h"
+#include "UserAtSheets.h"
 
-#include <QMenu>
 #include <QStackedWidget>
 
 namespace tarnwick::testing {
@@ -49,17 +48,8 @@ struct StepEntries {
 const StepEntries firstStep{"Roads digitized", {"ROADS"}, {"ROADS-D"}, surveyor};
 const StepEntries secondStep{"Lakes merged\nwith roads", {"ROADS-D", "LAKES"}, {"HYDRO"}, cartographer};
 
-class DataQualityRecord : public SheetFilling {
+class DataQualityRecord : public UserAtSheets {
 protected:
-    void addRecordOn(const NodePath &list)
-    {
-        click(nodeAt(list), Qt::RightButton);
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        trigger(popup, "&Add");
-        popup->close();
-    }
-
     void fillAccuracy(const NodePath &path, const QString &report, const QString &value, const QString &explanation)
     {
         auto &sheet = openSheet(path);
@@ -68,17 +58,6 @@ protected:
         typeIntoCell(grid, 0, 0, value);
         typeIntoCell(grid, 0, 1, explanation);
         typeMemo(page(sheet, sheet.findChild<QTabWidget *>()->tabText(0)), "MemAttributeAccuracyReport", report);
-        ok(sheet);
-    }
-
-    void fillText(const NodePath &path, const char *field, const QString &text)
-    {
-        auto &sheet = openSheet(path);
-        auto &general = page(sheet, "General");
-        if (qobject_cast<QPlainTextEdit *>(&control<QWidget>(general, field)))
-            typeMemo(general, field, text);
-        else
-            type(general, field, text);
         ok(sheet);
     }
 
@@ -102,7 +81,7 @@ protected:
             fillLargerWork(citation);
         ok(citation);
 
-        fillText(source(number, "Source Scale Denominator"), "EdtSourceScaleDenominator", entries.scale);
+        fillText(source(number, "Source Scale Denominator"), entries.scale);
 
         auto &media = openSheet(source(number, "Type of Source Media"));
         if (entries.listedMedia) {
@@ -122,13 +101,13 @@ protected:
         }
         ok(period);
 
-        fillText(source(number, "Source Citation Abbreviation"), "EdtSourceCitationAbbreviation", entries.abbreviation);
-        fillText(source(number, "Source Contribution"), "MemSourceContribution", entries.contribution);
+        fillText(source(number, "Source Citation Abbreviation"), entries.abbreviation);
+        fillText(source(number, "Source Contribution"), entries.contribution);
     }
 
     void fillStep(int number, const StepEntries &entries)
     {
-        fillText(step(number, "Process Description"), "MemProcessDescription", entries.description);
+        fillText(step(number, "Process Description"), entries.description);
         fillRows(step(number, "Source Used Citation Abbreviation"), entries.used);
 
         auto &date = openSheet(step(number, "Process Date"));
@@ -151,24 +130,22 @@ protected:
     {
         fillAccuracy({"Data Quality", "Attribute Accuracy"}, QStringLiteral("Codes checked against field notes"),
                      QStringLiteral("98 percent"), QStringLiteral("Field check of 200 features"));
-        fillText({"Data Quality", "Logical Consistency Report"}, "MemLogicalConsistencyReport",
-                 QStringLiteral("Lines meet at nodes\nNo overshoots"));
-        fillText({"Data Quality", "Completeness Report"}, "MemCompletenessReport",
-                 QStringLiteral("All public roads"));
+        fillText({"Data Quality", "Logical Consistency Report"}, QStringLiteral("Lines meet at nodes\nNo overshoots"));
+        fillText({"Data Quality", "Completeness Report"}, QStringLiteral("All public roads"));
         fillAccuracy({"Data Quality", "Positional Accuracy", "Horizontal Positional Accuracy"},
                      QStringLiteral("Tested against GPS points"), QStringLiteral("12.2"),
                      QStringLiteral("RMSE of 30 points"));
         fillAccuracy({"Data Quality", "Positional Accuracy", "Vertical Positional Accuracy"},
                      QStringLiteral("Not tested"), QStringLiteral("0"), QStringLiteral("None"));
 
-        addRecordOn({"Data Quality", "Lineage", "Source Information"});
-        addRecordOn({"Data Quality", "Lineage", "Process Step"});
+        addRecord({"Data Quality", "Lineage", "Source Information"});
+        addRecord({"Data Quality", "Lineage", "Process Step"});
         fillSource(1, firstSource);
         fillSource(2, secondSource);
         fillStep(1, firstStep);
         fillStep(2, secondStep);
 
-        fillText({"Data Quality", "Cloud Cover"}, "EdtCloudCover", QStringLiteral("0"));
+        fillText({"Data Quality", "Cloud Cover"}, QStringLiteral("0"));
     }
 
     void fillOrganization()
@@ -203,14 +180,6 @@ protected:
         QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
     }
 
-    void expectSheetShows(const NodePath &path, const std::vector<std::pair<const char *, QString>> &controls)
-    {
-        auto &sheet = openSheet(path);
-        for (const auto &[name, text] : controls)
-            EXPECT_EQ(shown(sheet, name), text) << path.back() << " " << name;
-        press(sheet, "BtnCancel");
-        deleteClosedSheets();
-    }
 };
 
 TEST_F(DataQualityRecord, IsBuiltIntoSectionFilesFromTheSheetsAndShownAgainWhenOpened)
@@ -224,8 +193,8 @@ TEST_F(DataQualityRecord, IsBuiltIntoSectionFilesFromTheSheetsAndShownAgainWhenO
     QTest::mouseClick(toolButton("SpdBSaveAs"), Qt::LeftButton);
     buildSection("Data Quality");
     buildSection("Spatial Data Organization");
-    EXPECT_EQ(folder.read("tarn.DQ"), expectedFile("tarn.DQ"));
-    EXPECT_EQ(folder.read("tarn.SDO"), expectedFile("tarn.SDO"));
+    EXPECT_EQ(folder.read("tarn.DQ"), expectedFile(__FILE__, "tarn.DQ"));
+    EXPECT_EQ(folder.read("tarn.SDO"), expectedFile(__FILE__, "tarn.SDO"));
 
     openFile(folder.path("tarn.DQ"));
     EXPECT_EQ(nodeAt({"Data Quality"}).OverlayIndex, NodeOverlay::Complete);

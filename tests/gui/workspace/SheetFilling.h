@@ -275,11 +275,6 @@ inline std::string fileText(const std::string &path)
     return fileBytes(path);
 }
 
-inline std::string expectedFile(const std::string &name)
-{
-    return fileText((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
-}
-
 // What a control of a sheet shows, in one line.
 inline QString shown(QWidget &sheet, const char *name)
 {

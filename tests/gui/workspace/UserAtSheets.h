@@ -14,6 +14,13 @@ struct SheetShows {
     std::vector<std::pair<const char *, QString>> controls;
 };
 
+// The node reached from that path through the nodes named.
+inline NodePath below(NodePath path, std::initializer_list<std::string> more)
+{
+    path.insert(path.end(), more);
+    return path;
+}
+
 // A file of the "data" folder beside the test's source file.
 inline std::string expectedFile(const char *testSource, const std::string &name)
 {
@@ -38,6 +45,19 @@ protected:
         popup->close();
     }
 
+    // Opens the sheet, types the text into the one memo or edit of its
+    // general page, and presses OK.
+    void fillText(const NodePath &path, const QString &text)
+    {
+        auto &sheet = openSheet(path);
+        auto &general = page(sheet, "General");
+        if (auto *memo = general.findChild<QPlainTextEdit *>())
+            typeMemo(general, memo->objectName().toLatin1().constData(), text);
+        else
+            type(general, general.findChild<QLineEdit *>()->objectName().toLatin1().constData(), text);
+        ok(sheet);
+    }
+
     // "Build" from the popup menu of a top-level section's node; answers the
     // text of the section file written beside the (new) project.
     std::string buildSectionFile(const std::string &section, const std::string &extension)
@@ -59,16 +79,20 @@ protected:
         QTest::mouseClick(toolButton("SpBOpen"), Qt::LeftButton);
     }
 
-    // Opens each node's sheet, compares what its controls show, and cancels.
+    // Opens the node's sheet, compares what its controls show, and cancels.
+    void expectSheetShows(const NodePath &node, const std::vector<std::pair<const char *, QString>> &controls)
+    {
+        auto &sheet = openSheet(node);
+        for (const auto &[name, text] : controls)
+            EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
+        press(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+
     void expectSheetsShow(const std::vector<SheetShows> &sheets)
     {
-        for (const auto &[node, controls] : sheets) {
-            auto &sheet = openSheet(node);
-            for (const auto &[name, text] : controls)
-                EXPECT_EQ(shown(sheet, name), text) << node.back() << " " << name;
-            press(sheet, "BtnCancel");
-            deleteClosedSheets();
-        }
+        for (const auto &[node, controls] : sheets)
+            expectSheetShows(node, controls);
     }
 };
 

@@ -14,12 +14,6 @@ NodePath distribution(int number)
     return {top, "Distribution Information " + std::to_string(number)};
 }
 
-NodePath below(NodePath path, std::initializer_list<std::string> more)
-{
-    path.insert(path.end(), more);
-    return path;
-}
-
 NodePath orderProcess(int number)
 {
     return below(distribution(number), {"Standard Order Process", "Standard Order Process 1"});
@@ -42,17 +36,6 @@ const NodePath offline = below(transferOption(2), {"Offline Option"});
 
 class DistributionRecord : public UserAtSheets {
 protected:
-    void fillText(const NodePath &path, const QString &text)
-    {
-        auto &sheet = openSheet(path);
-        auto &general = page(sheet, "General");
-        if (general.findChild<QPlainTextEdit *>())
-            typeMemo(general, general.findChild<QPlainTextEdit *>()->objectName().toLatin1().constData(), text);
-        else
-            type(general, general.findChild<QLineEdit *>()->objectName().toLatin1().constData(), text);
-        ok(sheet);
-    }
-
     void fillDistributor(int number, const QString &person)
     {
         auto &sheet = openSheet(below(distribution(number), {"Distributor"}));

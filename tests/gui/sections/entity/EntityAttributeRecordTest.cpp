@@ -21,12 +21,6 @@ NodePath attribute(int descriptionNumber, int number)
     return path;
 }
 
-NodePath below(NodePath path, std::initializer_list<std::string> more)
-{
-    path.insert(path.end(), more);
-    return path;
-}
-
 NodePath domain(int descriptionNumber, int attributeNumber, int number)
 {
     return below(attribute(descriptionNumber, attributeNumber),
