@@ -3,7 +3,8 @@
 # make package - the Debian package (build/tarnwick_VERSION_ARCH.deb)
 # make bench - speed and memory of the project commands on large records and
 #              of Fill from Data Set on a layer of a million points
-# make fuzz  - a timed fuzz run of opening, saving and building (FUZZ_SECONDS)
+# make fuzz  - timed fuzz runs of opening, saving and building, then of the XML
+#              import and export (FUZZ_SECONDS each)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
@@ -43,15 +44,18 @@ test-sanitize: deps
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
-# Explores inputs for FUZZ_SECONDS seconds; what fails lands in fuzz/regressions,
-# which the tests replay from then on.
+# Explores inputs for FUZZ_SECONDS seconds per target; what fails lands in
+# fuzz/regressions or fuzz/xml-regressions, which the tests replay from then on.
+# The XML import starts from the real records of the tests.
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz
-	@mkdir -p $(FUZZ_DIR)/corpus
+	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/xml-corpus
 	$(FUZZ_DIR)/fuzz/tarnwick-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records
 
 bench: build
 	$(BUILD_DIR)/bench/tarnwick-bench

@@ -1,14 +1,26 @@
 #pragma once
 
+#include "workspace/Project.h"
+
 #include <string>
 #include <string_view>
 
 namespace tarnwick::fuzz {
 
 // Opens arbitrary bytes as a project, saves and builds it, opens the saved
-// text again and saves once more. Returns an empty string when the second
-// save equals the first (saving is a fixed point), else a description of
-// where they part.
-std::string checkProjectRoundTrip(std::string_view bytes);
+// text again and saves once more. One project serves every input: reading
+// replaces its whole element tree, and building a fresh project first would
+// only build that tree once more.
+class ProjectRoundTrip {
+public:
+    // Empty when the second save equals the first (saving is a fixed
+    // point), else a description of where they part.
+    std::string check(std::string_view bytes);
+
+private:
+    std::string openAndSave(std::string_view text);
+
+    Project m_project;
+};
 
 } // namespace tarnwick::fuzz
