@@ -9,6 +9,7 @@
 //     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--problems] [--standard NODE/NODE]
 //                                  [--sheet NODE/NODE]
 
+#include "FirstRun.h"
 #include "common/TextConversion.h"
 #include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
@@ -19,9 +20,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -76,10 +75,8 @@ bool showSheetPage(tarnwick::TMainForm &mainForm, const QString &title)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     // Pictures show the window as on a first run, not as the user last left it.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    tarnwick::startAsOnFirstRun();
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
     const bool withProblems = arguments.removeAll(QStringLiteral("--problems")) > 0;
