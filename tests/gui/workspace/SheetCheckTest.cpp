@@ -56,6 +56,12 @@ const std::vector<FixtureGroup> fixtureGroups{
     {"FuzzCorpus", {"fuzz/corpus"}},
 };
 
+// Test names and failures show a group by its name.
+void PrintTo(const FixtureGroup &group, std::ostream *out)
+{
+    *out << group.name;
+}
+
 std::vector<fs::path> recordsOf(const FixtureGroup &group)
 {
     std::vector<fs::path> records;
