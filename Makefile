@@ -1,7 +1,8 @@
 # make run  - install what is missing, build and start the editor
 # make test - install what is missing, build and run every test
 # make package - the Debian package (build/tarnwick_VERSION_ARCH.deb)
-# make bench - speed and memory of the project commands on large records
+# make bench - speed and memory of the project commands on large records and
+#              of Fill from Data Set on a layer of a million points
 # make fuzz  - a timed fuzz run of opening, saving and building (FUZZ_SECONDS)
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -35,7 +36,8 @@ test: build
 # need, at a fraction of the cost of full debug information.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_cli_tests tarnwick-cli
+	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_describe_tests tarnwick_cli_tests tarnwick-cli \
+		tarnwick-cli-describe
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
 
 package: build
@@ -54,6 +56,7 @@ fuzz: deps
 bench: build
 	$(BUILD_DIR)/bench/tarnwick-bench
 	$(BUILD_DIR)/bench/tarnwick-bench-window
+	$(BUILD_DIR)/bench/tarnwick-bench-describe
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

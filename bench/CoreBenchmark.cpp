@@ -4,7 +4,11 @@
 //
 //   tarnwick-bench            all sizes, table and targets
 //   tarnwick-bench LINES...   the given sizes only
+//   tarnwick-bench --generate LINES FILE
+//                             writes the record of about LINES lines, to
+//                             measure other programs on it
 
+#include "ProcessComparison.h"
 #include "ProjectGenerator.h"
 
 #include "model/TextFile.h"
@@ -19,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <ctime>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -229,6 +234,10 @@ bool checkTargets(const std::vector<Measurement> &measurements)
 int main(int argc, char **argv)
 {
     using namespace tarnwick::bench;
+    if (argc == 4 && std::string_view(argv[1]) == "--generate") {
+        std::ofstream(argv[3], std::ios::binary) << generateProject(shapeForLines(std::atol(argv[2])));
+        return 0;
+    }
     std::vector<long> sizes{10'000, 100'000, 1'000'000};
     if (argc > 1) {
         sizes.clear();
@@ -241,7 +250,10 @@ int main(int argc, char **argv)
     std::vector<Measurement> measurements;
     for (long size : sizes)
         measurements.push_back(measure(size, folder));
-    std::filesystem::remove_all(folder);
     printTable(measurements);
-    return checkTargets(measurements) ? 0 : 1;
+    bool allMet = checkTargets(measurements);
+    allMet &= compareWithXmllint(sizes.size() > 1 ? std::vector<long>{sizes[sizes.size() - 2], sizes.back()} : sizes,
+                                 folder);
+    std::filesystem::remove_all(folder);
+    return allMet ? 0 : 1;
 }

@@ -7,16 +7,21 @@
 // display server such as Xvfb:
 //
 //     xvfb-run tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--problems] [--standard NODE/NODE]
-//                                  [--sheet NODE/NODE]
+//                                  [--sheet NODE/NODE] [--fill-from DATASET]
+//
+// With --fill-from the picture is that of the Fill from Data Set dialog
+// for the data set, over the project.
 
 #include "FirstRun.h"
 #include "common/TextConversion.h"
+#include "describe/gdal/DescribeDataSet.h"
 #include "workspace/FixedFilePrompts.h"
 #include "workspace/MainForm.h"
 #include "workspace/SectionTreeView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -70,6 +75,30 @@ bool showSheetPage(tarnwick::TMainForm &mainForm, const QString &title)
     return false;
 }
 
+// Answers the open dialog with one file and draws the next modal dialog
+// into a picture instead of running it.
+class DialogPicturePrompts : public tarnwick::FixedFilePrompts {
+public:
+    DialogPicturePrompts(QString file, QString picture)
+        : FixedFilePrompts(std::move(file))
+        , m_picture(std::move(picture))
+    {
+    }
+
+    int execDialog(QDialog &dialog) override
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        saved = dialog.grab().save(m_picture);
+        return QDialog::Rejected;
+    }
+
+    bool saved = false;
+
+private:
+    QString m_picture;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,15 +112,18 @@ int main(int argc, char **argv)
     const auto standardNode = takeOption(arguments, QStringLiteral("--standard"));
     const auto sheetNode = takeOption(arguments, QStringLiteral("--sheet"));
     const auto sheetPage = takeOption(arguments, QStringLiteral("--page"));
+    const auto dataSet = takeOption(arguments, QStringLiteral("--fill-from"));
     if (arguments.isEmpty() || arguments.size() > 2 || arguments.contains(QStringLiteral("--standard"))
-        || arguments.contains(QStringLiteral("--sheet")) || arguments.contains(QStringLiteral("--page"))) {
+        || arguments.contains(QStringLiteral("--sheet")) || arguments.contains(QStringLiteral("--page"))
+        || arguments.contains(QStringLiteral("--fill-from"))) {
         std::cerr << "usage: tarnwick-screenshot OUT.png [PROJECT] [--viewer] [--problems] [--standard NODE/NODE] "
-                     "[--sheet NODE/NODE [--page TITLE]]\n";
+                     "[--sheet NODE/NODE [--page TITLE]] [--fill-from DATASET]\n";
         return 2;
     }
     const auto output = arguments.value(0);
 
     tarnwick::TMainForm mainForm;
+    mainForm.setDataSetReader(&tarnwick::describeDataSet);
     // The whole screen, as a maximised window would have, also without a window manager.
     mainForm.setGeometry(mainForm.screen()->availableGeometry());
     mainForm.SpBTileClick();
@@ -135,7 +167,14 @@ int main(int argc, char **argv)
             return;
         }
         QCoreApplication::processEvents();
-        if (!mainForm.grab().save(output)) {
+        if (!dataSet.isEmpty()) {
+            DialogPicturePrompts prompts(dataSet, output);
+            mainForm.findChild<QAction *>(QStringLiteral("FillFromDataSet1"))->trigger();
+            if (!prompts.saved) {
+                std::cerr << "no dialog for " << dataSet.toStdString() << "\n";
+                status = 1;
+            }
+        } else if (!mainForm.grab().save(output)) {
             std::cerr << "cannot write " << output.toStdString() << "\n";
             status = 1;
         }

@@ -1,3 +1,4 @@
+#include "describe/gdal/DescribeDataSet.h"
 #include "standard/DataFolder.h"
 #include "workspace/MainForm.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char **argv)
     // Where the window keeps the sizes the user gave its panes and sheets.
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
     tarnwick::TMainForm mainForm;
+    mainForm.setDataSetReader(&tarnwick::describeDataSet);
     mainForm.show();
     mainForm.startWith(parser.positionalArguments().value(0));
     return QApplication::exec();

@@ -1,7 +1,11 @@
 #include "CliCommands.h"
 
+#include "CompanionProgram.h"
 #include "FileChecks.h"
 #include "ProblemReport.h"
+#include "ProcessEnd.h"
+#include "describe/FillFromDataSet.h"
+#include "model/MetaFileError.h"
 #include "workspace/Project.h"
 
 #include <algorithm>
@@ -20,6 +24,7 @@ constexpr const char *usage =
     "       tarnwick-cli export FILE -o OUT.xml\n"
     "       tarnwick-cli import FILE.xml -o OUT.vnp\n"
     "       tarnwick-cli section FILE NAME [-o OUT]\n"
+    "       tarnwick-cli describe DATASET [--into FILE] -o OUT.vnp\n"
     "       tarnwick-cli status FILE\n"
     "       tarnwick-cli check [--format text|json] FILE...\n"
     "       tarnwick-cli --help | --version\n";
@@ -28,6 +33,7 @@ struct Invocation {
     std::vector<std::string> operands;
     std::optional<std::string> output;
     std::optional<std::string> format;
+    std::optional<std::string> into;
 };
 
 // An option that takes one value, given at most once.
@@ -48,6 +54,9 @@ std::optional<Invocation> parse(const std::vector<std::string> &arguments)
                 return std::nullopt;
         } else if (arguments[i] == "--format") {
             if (!takeValue(arguments, i, invocation.format))
+                return std::nullopt;
+        } else if (arguments[i] == "--into") {
+            if (!takeValue(arguments, i, invocation.into))
                 return std::nullopt;
         } else {
             invocation.operands.push_back(arguments[i]);
@@ -80,9 +89,10 @@ int report(const CommandResult &result, std::ostream &err)
 
 class Cli {
 public:
-    Cli(std::ostream &out, std::ostream &err)
+    Cli(std::ostream &out, std::ostream &err, DataSetReader readDataSet)
         : m_out(out)
         , m_err(err)
+        , m_readDataSet(readDataSet)
     {
     }
 
@@ -114,13 +124,17 @@ private:
     int section(const Invocation &invocation);
     int status(const Invocation &invocation);
     int check(const Invocation &invocation);
+    int describe(const Invocation &invocation);
 
     std::ostream &m_out;
     std::ostream &m_err;
+    DataSetReader m_readDataSet;
+    std::vector<std::string> m_arguments;
 };
 
 int Cli::run(const std::vector<std::string> &arguments)
 {
+    m_arguments = arguments;
     if (arguments.empty())
         return usageError("no command given");
     if (arguments.size() == 1 && (arguments.front() == "--help" || arguments.front() == "-h")) {
@@ -133,18 +147,20 @@ int Cli::run(const std::vector<std::string> &arguments)
     }
     const auto invocation = parse(arguments);
     if (!invocation)
-        return usageError("options -o and --format need one value each");
+        return usageError("options -o, --format and --into need one value each");
 
     using Command = int (Cli::*)(const Invocation &);
     static const std::map<std::string, Command> commands{
         {"build", &Cli::build},   {"save", &Cli::save},         {"section", &Cli::section},
         {"status", &Cli::status}, {"check", &Cli::check},       {"export", &Cli::exportXml},
-        {"import", &Cli::importXml}};
+        {"import", &Cli::importXml}, {"describe", &Cli::describe}};
     const auto command = commands.find(arguments.front());
     if (command == commands.end())
         return usageError("unknown command '" + arguments.front() + "'");
     if (invocation->format && command->second != &Cli::check)
         return usageError("option --format belongs to check only");
+    if (invocation->into && command->second != &Cli::describe)
+        return usageError("option --into belongs to describe only");
     return (this->*command->second)(*invocation);
 }
 
@@ -152,10 +168,12 @@ int Cli::convert(const Invocation &invocation, const std::string &command, Reade
 {
     if (invocation.operands.size() != 1 || !invocation.output)
         return usageError(command + " needs FILE and -o OUT");
-    Project project;
-    if (report((project.*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
+    auto project = std::make_unique<Project>();
+    if (report(((*project).*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
         return CliFileError;
-    return report((project.*write)(*invocation.output), m_err);
+    const auto written = report(((*project).*write)(*invocation.output), m_err);
+    keepUntilProcessEnd(std::move(project));
+    return written;
 }
 
 int Cli::section(const Invocation &invocation)
@@ -207,11 +225,29 @@ int Cli::check(const Invocation &invocation)
     return unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess;
 }
 
+int Cli::describe(const Invocation &invocation)
+{
+    if (invocation.operands.size() != 1 || !invocation.output)
+        return usageError("describe needs DATASET and -o OUT");
+    if (!m_readDataSet)
+        return runCompanion(m_arguments, m_out, m_err);
+    Project project;
+    if (invocation.into && !open(project, *invocation.into))
+        return CliFileError;
+    try {
+        fillFromDescription(project, m_readDataSet(invocation.operands[0]), everyDescribedPart);
+    } catch (const MetaFileError &error) {
+        return report(CommandResult::failure("Error reading data set", error.what()), m_err);
+    }
+    return report(project.SaveAs(*invocation.output), m_err);
+}
+
 } // namespace
 
-int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
+int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+           DataSetReader readDataSet)
 {
-    return Cli(out, err).run(arguments);
+    return Cli(out, err, readDataSet).run(arguments);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "describe/DataSetDescription.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,7 +13,10 @@ namespace tarnwick {
 enum CliExit { CliSuccess = 0, CliFileError = 1, CliUsageError = 2, CliRecordErrors = 3 };
 
 // Runs one command line (without the program name); prints results to
-// `out` and messages to `err`, and returns the exit code.
-int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
+// `out` and messages to `err`, and returns the exit code. Without a data set
+// reader, `describe` runs in the companion program that has one,
+// tarnwick-cli-describe, in place of this process.
+int runCli(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+           DataSetReader readDataSet = nullptr);
 
 } // namespace tarnwick

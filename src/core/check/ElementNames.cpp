@@ -28,7 +28,7 @@ const ReferenceElement *referenceRowOf(const TMetaDObject &element)
 {
     if (!element.TagName.empty())
         return referenceElementByTag(element.TagName);
-    const auto *section = dynamic_cast<const TMetaSection *>(&element);
+    const auto *section = elementCast<const TMetaSection>(&element);
     if (section && !section->StandardNumber.empty())
         return referenceElementByNumber(trimmed(section->StandardNumber));
     return referenceElementByTag(meaningOfControl(element.ControlName));
@@ -42,7 +42,7 @@ std::string elementName(const TMetaDObject &element)
         return row->Name;
     // A group without a tag of its own, such as the citation inside the
     // Citation element, is known by what it holds.
-    const auto *section = dynamic_cast<const TMetaSection *>(&element);
+    const auto *section = elementCast<const TMetaSection>(&element);
     if (element.TagName.empty() && section && section->Children.Count() > 0)
         return elementName(*section->Children.Items(0));
     std::string name(element.TagName.empty() ? meaningOfControl(element.ControlName) : element.TagName);
@@ -54,7 +54,7 @@ std::string elementNumber(const TMetaDObject &element)
 {
     if (const auto *row = referenceRowOf(element))
         return row->Number;
-    const auto *section = dynamic_cast<const TMetaSection *>(&element);
+    const auto *section = elementCast<const TMetaSection>(&element);
     return section ? std::string(trimmed(section->StandardNumber)) : std::string();
 }
 

@@ -104,13 +104,13 @@ private:
 
     void checkElement(const TMetaDObject &element, const Place &place)
     {
-        if (const auto *section = dynamic_cast<const TMetaSection *>(&element)) {
+        if (const auto *section = elementCast<const TMetaSection>(&element)) {
             checkSection(*section, place);
             return;
         }
-        const auto *item = dynamic_cast<const TMetaItem *>(&element);
+        const auto *item = elementCast<const TMetaItem>(&element);
         // Multi-line items hold free text.
-        if (!item || dynamic_cast<const TMetaMemoItem *>(item))
+        if (!item || elementCast<const TMetaMemoItem>(item))
             return;
         if (const auto *rule = valueRuleByTag(item->TagName)) {
             if (auto problem = valueProblem(*rule, item->Value))
@@ -124,10 +124,10 @@ private:
     // citation abbreviations, which the lineage's sources give.
     void collectSourceAbbreviations(const TMetaDObject &element)
     {
-        if (const auto *section = dynamic_cast<const TMetaSection *>(&element)) {
+        if (const auto *section = elementCast<const TMetaSection>(&element)) {
             for (const auto &child : section->Children)
                 collectSourceAbbreviations(*child);
-        } else if (const auto *item = dynamic_cast<const TMetaItem *>(&element);
+        } else if (const auto *item = elementCast<const TMetaItem>(&element);
                    item && item->TagName == sourceAbbreviationTag) {
             m_sourceAbbreviations.emplace(trimmed(item->Value));
         }
@@ -149,7 +149,7 @@ private:
         const auto problemsBefore = m_problems.size();
         const auto &groups = alternativeGroups(section);
         // Records entered in a grid: an empty row is not written and asks for nothing.
-        const bool emptyRecordsIgnored = dynamic_cast<const TMetaDynamicGridSection *>(&section) != nullptr;
+        const bool emptyRecordsIgnored = elementCast<const TMetaDynamicGridSection>(&section) != nullptr;
         const bool measuredValues = section.TagName != attributeTag || holdsRangeDomain(section);
         int index = -1;
         for (const auto &child : section.Children) {
@@ -223,7 +223,7 @@ private:
     {
         if (test(element))
             return true;
-        const auto *section = dynamic_cast<const TMetaSection *>(&element);
+        const auto *section = elementCast<const TMetaSection>(&element);
         return section && std::any_of(section->Children.begin(), section->Children.end(),
                                       [&test](const auto &child) { return anyDescendant(*child, test); });
     }
@@ -304,7 +304,7 @@ private:
     {
         for (const auto &child : section.Children)
             if (child->TagName == tag)
-                return dynamic_cast<const TMetaItem *>(child.get());
+                return elementCast<const TMetaItem>(child.get());
         return nullptr;
     }
 

@@ -30,7 +30,7 @@ TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
 {
     TMetaDObject *element = &start;
     for (int index : path) {
-        auto *section = dynamic_cast<TMetaSection *>(element);
+        auto *section = elementCast<TMetaSection>(element);
         element = section ? section->Children.Items(index) : nullptr;
         if (!element)
             return nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ElementPool.h"
 #include "FillState.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tarnwick {
@@ -28,6 +30,23 @@ std::unique_ptr<TMetaDObject> createElement()
 template <class Element>
 inline constexpr TMetaClass metaClassOf = &createElement<Element>;
 
+// The model's base classes, as bits of TMetaDObject::kinds(): an element
+// names every one it derives from.
+enum ElementKind : std::uint8_t {
+    ItemKind = 1,
+    MemoItemKind = 2,
+    SectionKind = 4,
+    DynamicSectionKind = 8,
+    DynamicGridSectionKind = 16,
+    DlgSectionKind = 32,
+    DynamicDlgSectionKind = 64,
+};
+
+// The kind bit of a base class of the model; none for the standard's own
+// element classes. Each base class's header gives its own.
+template <class Element>
+inline constexpr std::uint8_t elementKindOf = 0;
+
 // What an element's constructor states about it, next to the standard's
 // element table. Items use only the first three fields.
 struct MetaTraits {
@@ -48,6 +67,10 @@ public:
     TMetaDObject(const TMetaDObject &) = delete;
     TMetaDObject &operator=(const TMetaDObject &) = delete;
 
+    // A record of a million lines is millions of elements.
+    static void *operator new(std::size_t size) { return elementpool::allocate(size); }
+    static void operator delete(void *element, std::size_t size) noexcept { elementpool::deallocate(element, size); }
+
     // Names from the standard's tables and the sheets' designs: they view
     // text that lives as long as the program, so a record of a million
     // elements does not carry a million copies of its tags.
@@ -66,6 +89,11 @@ public:
     // The class reference this element was created with.
     TMetaClass ClassType() const { return m_class; }
 
+    // The base classes of the model this element derives from: testing
+    // them is what elementCast does, at a fraction of the cost of
+    // dynamic_cast, which compares type names in the reader's every line.
+    virtual std::uint8_t kinds() const { return 0; }
+
     virtual void Assign(const TMetaDObject &source);
     virtual TMetaDObject *FindByName(std::string_view name);
     virtual TMetaDObject *FindByLine(std::string_view line) = 0;
@@ -79,6 +107,18 @@ private:
     TMetaDGroup *m_collection = nullptr;
     TMetaClass m_class = nullptr;
 };
+
+// dynamic_cast for elements: by kind bit to the model's base classes, by
+// dynamic_cast to the standard's own classes.
+template <class Target, class Element>
+Target *elementCast(Element *element)
+{
+    constexpr auto kind = elementKindOf<std::remove_const_t<Target>>;
+    if constexpr (kind != 0)
+        return element && (element->kinds() & kind) ? static_cast<Target *>(element) : nullptr;
+    else
+        return dynamic_cast<Target *>(element);
+}
 
 // An ordered list of elements that owns them.
 class TMetaDGroup {

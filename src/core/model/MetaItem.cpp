@@ -13,7 +13,7 @@ TMetaItem::TMetaItem(const MetaTraits &traits)
 void TMetaItem::Assign(const TMetaDObject &source)
 {
     TMetaDObject::Assign(source);
-    if (const auto *item = dynamic_cast<const TMetaItem *>(&source))
+    if (const auto *item = elementCast<const TMetaItem>(&source))
         Value = item->Value;
 }
 
@@ -70,7 +70,7 @@ void TMetaItem::AppendContinuation(std::string_view text)
 void TMetaMemoItem::Assign(const TMetaDObject &source)
 {
     TMetaItem::Assign(source);
-    if (const auto *memo = dynamic_cast<const TMetaMemoItem *>(&source))
+    if (const auto *memo = elementCast<const TMetaMemoItem>(&source))
         Lines = memo->Lines;
 }
 

@@ -13,6 +13,7 @@ public:
     // Stored exactly as entered, not trimmed.
     std::string Value;
 
+    std::uint8_t kinds() const override { return ItemKind; }
     void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByName(std::string_view name) override;
     TMetaDObject *FindByLine(std::string_view line) override;
@@ -38,6 +39,7 @@ public:
 
     std::vector<std::string> Lines;
 
+    std::uint8_t kinds() const override { return ItemKind | MemoItemKind; }
     void Assign(const TMetaDObject &source) override;
     bool UpdateFillState() override;
     void WriteMetadata(MetaTextWriter &file, int level) override;
@@ -50,5 +52,10 @@ public:
     bool TakesAnotherLine() const override { return true; }
     void AppendContinuation(std::string_view text) override;
 };
+
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaItem> = ItemKind;
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaMemoItem> = MemoItemKind;
 
 } // namespace tarnwick

@@ -11,13 +11,13 @@ namespace {
 
 bool isLeaf(const TMetaDObject &element)
 {
-    return dynamic_cast<const TMetaItem *>(&element) != nullptr;
+    return elementCast<const TMetaItem>(&element) != nullptr;
 }
 
 bool answersForItself(const TMetaDObject &element)
 {
-    return dynamic_cast<const TMetaDynamicSection *>(&element) != nullptr
-        || dynamic_cast<const TMetaDynamicDlgSection *>(&element) != nullptr;
+    return elementCast<const TMetaDynamicSection>(&element) != nullptr
+        || elementCast<const TMetaDynamicDlgSection>(&element) != nullptr;
 }
 
 } // namespace
@@ -33,7 +33,7 @@ TMetaSection::TMetaSection(const MetaTraits &traits)
 void TMetaSection::Assign(const TMetaDObject &source)
 {
     TMetaDObject::Assign(source);
-    const auto *section = dynamic_cast<const TMetaSection *>(&source);
+    const auto *section = elementCast<const TMetaSection>(&source);
     if (!section)
         return;
     Children.Clear();
@@ -64,7 +64,7 @@ TMetaDObject *TMetaSection::FindByLine(std::string_view line)
         }
         if (!equalsIgnoreCase(child->TagName, key))
             continue;
-        if (auto *item = dynamic_cast<TMetaItem *>(child.get())) {
+        if (auto *item = elementCast<TMetaItem>(child.get())) {
             if (!item->TakesAnotherLine())
                 continue;
             item->AppendValue(LineValue(line));
@@ -214,10 +214,10 @@ TMetaDObject *TMetaDynamicSection::readValueRecord(std::string_view line, std::s
     if (LineKey(line) != recordTag)
         return nullptr;
     auto *record = AddRecord();
-    auto *item = dynamic_cast<TMetaItem *>(record);
+    auto *item = elementCast<TMetaItem>(record);
     if (!item) {
-        if (auto *row = dynamic_cast<TMetaSection *>(record))
-            item = dynamic_cast<TMetaItem *>(row->Children.Items(0));
+        if (auto *row = elementCast<TMetaSection>(record))
+            item = elementCast<TMetaItem>(row->Children.Items(0));
     }
     if (item)
         item->Value = LineValue(line);

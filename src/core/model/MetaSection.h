@@ -19,11 +19,12 @@ public:
     // The node of the main section tree that shows this section, if any.
     SectionNode *TreeNode = nullptr;
     // Text looked up in the standard's document when the section is selected.
-    std::string StandardNumber;
+    std::string_view StandardNumber;
     // Lines read under this section that no element takes, written back
     // after the known children.
     UnknownContent Unknown;
 
+    std::uint8_t kinds() const override { return SectionKind; }
     void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByName(std::string_view name) override;
     TMetaDObject *FindByLine(std::string_view line) override;
@@ -61,12 +62,14 @@ public:
     // The reader has handed FirstRecord its opening line.
     bool FirstRecordClaimed = false;
 
+    std::uint8_t kinds() const override { return SectionKind | DynamicSectionKind; }
     TMetaDObject *FindByLine(std::string_view line) override;
 
 protected:
     // The record that a record's opening line fills: the record built with
     // the tree the first time, a new one afterwards.
-    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);    // The usual reading of lists of single values: a line with the record tag
+    TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);
+    // The usual reading of lists of single values: a line with the record tag
     // adds a record holding the line's value, and the list stays the open
     // element.
     TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
@@ -77,6 +80,7 @@ class TMetaDynamicGridSection : public TMetaDynamicSection {
 public:
     using TMetaDynamicSection::TMetaDynamicSection;
 
+    std::uint8_t kinds() const override { return SectionKind | DynamicSectionKind | DynamicGridSectionKind; }
     bool UpdateFillState() override;
 };
 
@@ -86,8 +90,10 @@ public:
     TMetaDlgSection() = default;
     explicit TMetaDlgSection(const MetaTraits &traits);
 
-    std::string FormClass;
+    // A name of the sheets' catalogue, text that lives as long as the program.
+    std::string_view FormClass;
 
+    std::uint8_t kinds() const override { return SectionKind | DlgSectionKind; }
     void Edit() override;
 };
 
@@ -96,7 +102,19 @@ class TMetaDynamicDlgSection : public TMetaDlgSection {
 public:
     using TMetaDlgSection::TMetaDlgSection;
 
+    std::uint8_t kinds() const override { return SectionKind | DlgSectionKind | DynamicDlgSectionKind; }
     TMetaDObject *FindByLine(std::string_view line) override;
 };
+
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaSection> = SectionKind;
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaDynamicSection> = DynamicSectionKind;
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaDynamicGridSection> = DynamicGridSectionKind;
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaDlgSection> = DlgSectionKind;
+template <>
+inline constexpr std::uint8_t elementKindOf<TMetaDynamicDlgSection> = DynamicDlgSectionKind;
 
 } // namespace tarnwick

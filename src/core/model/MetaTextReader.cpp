@@ -37,10 +37,10 @@ struct UnknownBlock {
 TMetaItem *filledItemTagged(TMetaSection &section, std::string_view key)
 {
     for (const auto &child : section.Children) {
-        if (auto *item = dynamic_cast<TMetaItem *>(child.get())) {
+        if (auto *item = elementCast<TMetaItem>(child.get())) {
             if (!item->TakesAnotherLine() && equalsIgnoreCase(item->TagName, key))
                 return item;
-        } else if (auto *inner = dynamic_cast<TMetaSection *>(child.get())) {
+        } else if (auto *inner = elementCast<TMetaSection>(child.get())) {
             if (auto *found = filledItemTagged(*inner, key))
                 return found;
         }
@@ -62,7 +62,7 @@ public:
     ReadReport report() const { return m_report; }
 
 private:
-    TMetaItem *openLeaf() const { return dynamic_cast<TMetaItem *>(m_stack.back().element); }
+    TMetaItem *openLeaf() const { return elementCast<TMetaItem>(m_stack.back().element); }
     void appendText(TMetaItem &leaf, std::string_view text);
     void closeDeeperElements(int indentation);
     bool routeToOpenElement(std::string_view line, int indentation);
@@ -86,7 +86,7 @@ private:
 
 void MetaTextReader::appendText(TMetaItem &leaf, std::string_view text)
 {
-    if (auto *memo = dynamic_cast<TMetaMemoItem *>(&leaf)) {
+    if (auto *memo = elementCast<TMetaMemoItem>(&leaf)) {
         for (; m_pendingBlankLines > 0; --m_pendingBlankLines)
             memo->Lines.emplace_back();
     }
@@ -112,7 +112,7 @@ void MetaTextReader::readLine(std::string_view line)
     // A line that carries no text (a lone ":" neither) is a blank line of an
     // open memo, so that it is dropped at the memo's end as a blank line is.
     const auto countBlankLine = [&] {
-        if (dynamic_cast<TMetaMemoItem *>(leaf))
+        if (elementCast<TMetaMemoItem>(leaf))
             ++m_pendingBlankLines;
     };
     if (text.empty()) {
@@ -164,7 +164,7 @@ void MetaTextReader::closeDeeperElements(int indentation)
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
 {
     auto *top = m_stack.back().element;
-    if (!dynamic_cast<TMetaSection *>(top))
+    if (!elementCast<TMetaSection>(top))
         return false;
     auto *found = top->FindByLine(line);
     if (!found)
@@ -205,14 +205,14 @@ bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::str
 {
     // The bottom of the stack is a top-level section, never a record.
     for (auto k = m_stack.size(); k-- > 1;) {
-        auto *record = dynamic_cast<TMetaSection *>(m_stack[k].element);
-        auto *list = record ? dynamic_cast<TMetaDynamicSection *>(record->Parent()) : nullptr;
+        auto *record = elementCast<TMetaSection>(m_stack[k].element);
+        auto *list = record ? elementCast<TMetaDynamicSection>(record->Parent()) : nullptr;
         auto *filled = list ? filledItemTagged(*record, key) : nullptr;
         if (!filled)
             continue;
         const auto path = pathBelow(*record, filled);
-        auto *added = dynamic_cast<TMetaSection *>(list->AddRecord(record->ClassType()));
-        auto *item = added && path ? dynamic_cast<TMetaItem *>(follow(*added, *path)) : nullptr;
+        auto *added = elementCast<TMetaSection>(list->AddRecord(record->ClassType()));
+        auto *item = added && path ? elementCast<TMetaItem>(follow(*added, *path)) : nullptr;
         if (!item)
             return false;
         item->AppendValue(LineValue(line));
@@ -229,7 +229,7 @@ void MetaTextReader::startUnknownBlock(std::string_view text, std::string_view k
     // less indented; the top-level section when none did.
     TMetaSection *holder = nullptr;
     for (const auto &open : m_stack) {
-        auto *section = dynamic_cast<TMetaSection *>(open.element);
+        auto *section = elementCast<TMetaSection>(open.element);
         if (section && (!holder || open.indentation < indentation))
             holder = section;
     }

@@ -49,7 +49,7 @@ std::string describeUnknownContent(const ReadReport &report)
 
 std::size_t unknownLineCount(const TMetaDObject &element)
 {
-    const auto *section = dynamic_cast<const TMetaSection *>(&element);
+    const auto *section = elementCast<const TMetaSection>(&element);
     if (!section)
         return 0;
     std::size_t count = section->Unknown.size();

@@ -25,8 +25,8 @@ void copySubNodes(const SectionNode &model, const TMetaDObject &modelRecord, Sec
                 continue;
         }
         auto &child = copy.addChild(modelChild.Text, modelChild.ImageIndex, modelChild.StateIndex, element);
-        auto *modelSection = dynamic_cast<TMetaSection *>(modelChild.Data);
-        auto *section = dynamic_cast<TMetaSection *>(element);
+        auto *modelSection = elementCast<TMetaSection>(modelChild.Data);
+        auto *section = elementCast<TMetaSection>(element);
         const bool nestedList = modelSection && modelSection->TreeNode == &modelChild;
         if (nestedList && section)
             section->TreeNode = &child;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ElementPool.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,10 @@ public:
 
     SectionNode(const SectionNode &) = delete;
     SectionNode &operator=(const SectionNode &) = delete;
+
+    // A large record has a node for each of its records' elements.
+    static void *operator new(std::size_t size) { return elementpool::allocate(size); }
+    static void operator delete(void *node, std::size_t size) noexcept { elementpool::deallocate(node, size); }
 
     std::string Text;
     int ImageIndex = NodeImage::Key;

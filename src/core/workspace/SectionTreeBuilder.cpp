@@ -12,7 +12,7 @@ namespace {
 TMetaDObject *walk(TMetaDObject *element, const std::vector<int> &childPath)
 {
     for (int index : childPath) {
-        auto *section = dynamic_cast<TMetaSection *>(element);
+        auto *section = elementCast<TMetaSection>(element);
         element = section ? section->Children.Items(index) : nullptr;
         if (!element)
             throw std::logic_error("section tree row names a child that does not exist");
@@ -24,7 +24,7 @@ TMetaDObject *boundElement(const SectionTreeRow &row, TMetaDGroup &sections, TMe
 {
     if (row.depth == 0)
         return walk(&sections.Create(row.create), row.childPath);
-    auto *owner = dynamic_cast<TMetaSection *>(enclosing);
+    auto *owner = elementCast<TMetaSection>(enclosing);
     if (!owner)
         throw std::logic_error("section tree row below a node without a section");
     TMetaDObject *start = row.create ? &owner->Children.Create(row.create) : owner;
@@ -44,13 +44,13 @@ void BuildSectionTree(SectionTree &tree, TMetaDGroup &sections, const SectionTre
         auto &node = parentNode->addChild(std::string(text), row.image, row.state, element);
         enclosing.push_back(&node);
 
-        auto *section = dynamic_cast<TMetaSection *>(element);
+        auto *section = elementCast<TMetaSection>(element);
         if (section && !row.standardNumber.empty())
             section->StandardNumber = row.standardNumber;
         if (section && row.isTreeNode)
             section->TreeNode = &node;
         if (row.isFirstRecord) {
-            if (auto *list = dynamic_cast<TMetaDynamicSection *>(parentNode->Data))
+            if (auto *list = elementCast<TMetaDynamicSection>(parentNode->Data))
                 list->FirstRecord = element;
         }
     }

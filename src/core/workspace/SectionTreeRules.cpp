@@ -112,7 +112,7 @@ NodePopup popupFor(const SectionNode &node)
     const int image = node.ImageIndex;
     if (node.depth() == 0 && image >= 0 && image <= 5)
         return NodePopup::TopSection;
-    if (dynamic_cast<const TMetaDynamicSection *>(node.Data) && image < greyImageCount)
+    if (elementCast<const TMetaDynamicSection>(node.Data) && image < greyImageCount)
         return NodePopup::Add;
     if (isRecordImage(image))
         return node.index() > 0 ? NodePopup::Remove : NodePopup::Section;
@@ -224,13 +224,13 @@ bool buildMetadataEnabled(const TMetaDGroup &sections)
 
 void addRecord(SectionNode &node)
 {
-    if (auto *section = dynamic_cast<TMetaSection *>(node.Data))
+    if (auto *section = elementCast<TMetaSection>(node.Data))
         section->AddRecord();
 }
 
 void removeRecord(SectionNode &node)
 {
-    auto *section = dynamic_cast<TMetaSection *>(node.Data);
+    auto *section = elementCast<TMetaSection>(node.Data);
     node.Data = nullptr;
     // The record goes with its node; nothing refers to it afterwards.
     if (section)

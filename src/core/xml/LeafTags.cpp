@@ -10,11 +10,11 @@ namespace {
 void collectTags(const TMetaDGroup &elements, LeafTags &leaves, std::unordered_set<std::string_view> &sections)
 {
     for (const auto &element : elements) {
-        if (dynamic_cast<const TMetaMemoItem *>(element.get()))
+        if (elementCast<const TMetaMemoItem>(element.get()))
             leaves.Memos.insert(element->TagName);
-        if (dynamic_cast<const TMetaItem *>(element.get())) {
+        if (elementCast<const TMetaItem>(element.get())) {
             leaves.Values.insert(element->TagName);
-        } else if (const auto *section = dynamic_cast<const TMetaSection *>(element.get())) {
+        } else if (const auto *section = elementCast<const TMetaSection>(element.get())) {
             sections.insert(section->TagName);
             collectTags(section->Children, leaves, sections);
         }

@@ -21,6 +21,12 @@ T_ColumnButtonStyle editStyleOf(const T_Column &column)
 
 } // namespace
 
+bool isClearingKey(const QKeyEvent *event)
+{
+    return event->modifiers() == Qt::NoModifier
+        && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace);
+}
+
 TColGridInplaceEdit::TColGridInplaceEdit(const T_Column &column, QWidget *parent)
     : QLineEdit(parent)
     , m_column(column)
@@ -63,6 +69,11 @@ void TColGridInplaceEdit::keyPressEvent(QKeyEvent *event)
 {
     if (isDropDownKey(event) && m_style != cbsNone) {
         pressButton();
+        return;
+    }
+    // A date, time or coordinate is never typed, but it may be taken back.
+    if (isReadOnly() && isClearingKey(event)) {
+        choose(QString());
         return;
     }
     QLineEdit::keyPressEvent(event);

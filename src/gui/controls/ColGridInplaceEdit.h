@@ -10,6 +10,9 @@ namespace tarnwick {
 
 class T_PopupListbox;
 
+// Delete and Backspace, which empty a cell whose value only a dialog gives.
+bool isClearingKey(const QKeyEvent *event);
+
 // The editor of a control grid cell: an edit box with, as its column asks,
 // a drop-down button for the pick list or an ellipsis button for the column
 // type's dialog at its right end.

@@ -93,6 +93,14 @@ void TControlGrid::keyPressEvent(QKeyEvent *event)
             editor->pressButton();
         return;
     }
+    // Delete and Backspace take back a date, time or coordinate, which no
+    // typing could remove.
+    if (isClearingKey(event) && state() != EditingState && currentIndex().isValid()
+        && currentColumn() < static_cast<int>(m_columns.size())
+        && m_columns[static_cast<std::size_t>(currentColumn())].takesDialogValuesOnly()) {
+        setCellText(currentRow(), currentColumn(), QString());
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

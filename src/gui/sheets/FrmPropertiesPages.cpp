@@ -175,6 +175,7 @@ void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
     const bool untouched = !isChanged();
+    emit savingControls();
     beforeSavingControls();
     transferControls(Transfer::Save, untouched ? m_proposals : std::vector<QPointer<QWidget>>{});
     afterSavingControls();

@@ -121,6 +121,9 @@ protected:
 signals:
     // The controls show the section; rules that depend on the section run now.
     void controlsLoaded();
+    // The controls are about to be stored; a control whose element takes a
+    // value made of several controls' choices makes it now.
+    void savingControls();
 
 private:
     enum class Transfer { Load, Save };

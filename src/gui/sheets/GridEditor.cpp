@@ -16,6 +16,13 @@ GridButtons entryButtons(const QString &newRow, const QString &removeRow, const 
             .clearRows = {clearRows, GridEditor::tr("&Clear All"), GridEditor::tr("Delete All Entries")}};
 }
 
+GridButtons valueButtons(const QString &newRow, const QString &removeRow, const QString &clearRows)
+{
+    return {.newRow = {newRow, GridEditor::tr("&New"), GridEditor::tr("Add New Value")},
+            .removeRow = {removeRow, GridEditor::tr("&Remove"), GridEditor::tr("Delete Value")},
+            .clearRows = {clearRows, GridEditor::tr("&Clear All"), GridEditor::tr("Delete All Values")}};
+}
+
 TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColumns columns,
                          const QString &hint)
 {

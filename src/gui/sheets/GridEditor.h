@@ -27,6 +27,10 @@ struct GridButtons {
 // Entry) and "&Clear All" (Delete All Entries), with the sheet's names.
 GridButtons entryButtons(const QString &newRow, const QString &removeRow, const QString &clearRows);
 
+// The same buttons for grids of values: "&New" (Add New Value), "&Remove"
+// (Delete Value) and "&Clear All" (Delete All Values).
+GridButtons valueButtons(const QString &newRow, const QString &removeRow, const QString &clearRows);
+
 // A control grid of the sheet's design, bound by its name, with its columns
 // and hint.
 TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColumns columns,

@@ -291,6 +291,7 @@ void TMainForm::run(Command command)
     case Command::BuildMetadataFile: SpbRunClick(); break;
     case Command::BuildSelectedSection: BuildSection1Click(); break;
     case Command::BuildCurrentSection: MnuItemBuildSectionClick(); break;
+    case Command::FillFromDataSet: fillFromDataSet(); break;
     case Command::Properties: MnuPop2PropClick(); break;
     case Command::PropertiesOfSelection: SpbPropClick(); break;
     case Command::CurrentFile: CurrentFile1Click(); break;
@@ -720,7 +721,7 @@ void TMainForm::TreeView1Change(const QModelIndex &current)
         m_currentIndex = current;
     if (auto *section = node ? dynamic_cast<TMetaSection *>(node->Data) : nullptr) {
         if (!section->StandardNumber.empty())
-            showStandardPlace(section->StandardNumber);
+            showStandardPlace(std::string(section->StandardNumber));
     }
     updateCommands();
 }

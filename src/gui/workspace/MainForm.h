@@ -3,6 +3,7 @@
 #include "MainFormDesign.h"
 #include "RecentFiles.h"
 #include "RecoveryFile.h"
+#include "describe/DataSetDescription.h"
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
 #include "workspace/Project.h"
@@ -115,6 +116,12 @@ public:
     // Reads a file into the project with `read`; a file that was not read
     // may leave the project as it was.
     void openProjectFile(const std::string &path, CommandResult (Project::*read)(const std::string &, TreeTexts));
+    // Reads a data set, shows what it would fill and fills the parts the
+    // user keeps checked.
+    void fillFromDataSet();
+    // The program that reads data sets passes its reader; without one Fill
+    // from Data Set is not offered.
+    void setDataSetReader(DataSetReader reader);
     void SpbRunClick();
     void MnuItemBuildSectionClick();
     void BuildSection1Click();
@@ -258,6 +265,7 @@ private:
     QPointer<QMdiSubWindow> m_fileViewWindow;
     bool m_fileViewStale = false;
     bool m_modified = false;
+    DataSetReader m_readDataSet = nullptr;
 
     RecentFiles m_recentFiles;
     QMenu *m_recentMenu = nullptr;

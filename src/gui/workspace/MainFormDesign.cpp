@@ -43,6 +43,9 @@ const std::vector<MenuDesign> &mainMenuDesign()
               Disabled},
              {"BuildSection1", "Build &Section", nullptr, "Build current section only", Command::BuildSelectedSection,
               Disabled},
+             {"FillFromDataSet1", "&Fill from Data Set...", nullptr,
+              "Fill the extent, spatial reference, organization and attributes from a data set",
+              Command::FillFromDataSet, Disabled | SeparatorBefore},
          }},
         {"FGDCStandard1", "FGDC &Standard",
          {

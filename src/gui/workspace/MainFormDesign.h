@@ -30,6 +30,7 @@ enum class Command {
     BuildMetadataFile,
     BuildSelectedSection,
     BuildCurrentSection,
+    FillFromDataSet,
     LinkToTree,
     FullWindow,
     Version,

@@ -378,6 +378,54 @@ TEST(ControlGrid, DateCellsTakeNoTyping)
     EXPECT_EQ(sheet.grid->cellText(0, 0), "20020816");
 }
 
+// Delete and Backspace take a dialog's value back, in the cell or in its
+// open editor; on a cell of a column that takes typing they do nothing
+// until an editor is open, in which they edit the text as usual.
+TEST(ControlGrid, DeleteAndBackspaceEmptyDateTimeAndCoordinateCells)
+{
+    struct Case {
+        T_Column column;
+        const char *value;
+        bool emptied;
+    };
+    const std::vector<Case> cases{
+        {{.colType = ctDate}, "20020816", true},
+        {{.colType = ctUnknownDate}, "Unknown", true},
+        {{.colType = ctPresentDate}, "Present", true},
+        {{.colType = ctTime}, "12300000", true},
+        {{.colType = ctUnknownTime}, "Unknown", true},
+        {{.colType = ctLat}, "+45.500000", true},
+        {{.colType = ctLong}, "-122.250000", true},
+        {OriginatorColumn, "Ann Lee", false},
+        {TypeColumn, "Editor", false},
+    };
+    for (const auto &c : cases) {
+        for (const auto key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+            for (const bool editorOpen : {false, true}) {
+                if (editorOpen && !c.emptied)
+                    continue;
+                const auto where = std::to_string(int(c.column.colType)) + " key " + std::to_string(key)
+                    + (editorOpen ? " in the editor" : " on the cell");
+                GridSheet sheet({OriginatorColumn, c.column});
+                sheet.grid->setCellText(0, 1, c.value);
+                QWidget *target = sheet.grid;
+                if (editorOpen) {
+                    target = &sheet.edit(0, 1);
+                } else {
+                    sheet.grid->setFocus();
+                    sheet.grid->setCurrentCell(0, 1);
+                }
+                QTest::keyClick(target, key);
+                if (editorOpen)
+                    QTest::keyClick(target, Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(sheet.grid->cellText(0, 1).isEmpty(), c.emptied) << where;
+                EXPECT_EQ(sheet.grid->cellText(0, 0), "") << where;
+            }
+        }
+    }
+}
+
 // A grid of one column holding the rows' texts.
 struct FilledGrid : GridSheet {
     explicit FilledGrid(const QStringList &rows)

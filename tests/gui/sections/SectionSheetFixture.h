@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheets/SheetTestSupport.h"
+#include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
@@ -20,7 +21,7 @@ namespace tarnwick::testing {
 // Node texts from a top-level node down, as the user opens them.
 using NodePath = std::vector<std::string>;
 
-// Every sheet of the identification, spatial reference and metadata reference sections, by a node that opens it.
+// Every sheet of the sections built so far, by a node that opens it.
 inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Citation"},
     {"Identification", "Description"},
@@ -36,6 +37,21 @@ inline const std::vector<NodePath> everySheetNode{
     {"Identification", "Security Information"},
     {"Identification", "Native Data Set Environment"},
     {"Identification", "Cross Reference", "Cross Reference 1", "Citation"},
+    {"Data Quality", "Attribute Accuracy"},
+    {"Data Quality", "Logical Consistency Report"},
+    {"Data Quality", "Completeness Report"},
+    {"Data Quality", "Positional Accuracy", "Horizontal Positional Accuracy"},
+    {"Data Quality", "Positional Accuracy", "Vertical Positional Accuracy"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Scale Denominator"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Type of Source Media"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Citation Abbreviation"},
+    {"Data Quality", "Lineage", "Source Information", "Source Information 1", "Source Contribution"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Description"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Used Citation Abbreviation"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Process Date"},
+    {"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Produced Citation Abbreviation"},
+    {"Data Quality", "Cloud Cover"},
+    {"Spatial Data Organization"},
     {"Spatial Reference", "Horizontal Coordinate System Definition", "Geographic"},
     {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Map Projection"},
     {"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1", "Grid Coordinate System"},
@@ -46,6 +62,44 @@ inline const std::vector<NodePath> everySheetNode{
     {"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"},
     {"Spatial Reference", "Vertical Coordinate System Definition", "Altitude System Definition"},
     {"Spatial Reference", "Vertical Coordinate System Definition", "Depth System Definition"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Entity Type"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Label"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Definition Source"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Domain Values", "Attribute Domain Values 1"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Units of Measure"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Resolution"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Date of Attribute Values"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Value Accuracy Information"},
+    {"Entity and Attribute Information", "Detailed Description", "Detailed Description 1", "Attribute", "Attribute 1",
+     "Attribute Measurement Frequency"},
+    {"Entity and Attribute Information", "Overview Description", "Overview Description 1"},
+    {"Distribution Information", "Distribution Information 1", "Resource Description"},
+    {"Distribution Information", "Distribution Information 1", "Distribution Liability"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Non Digital Form"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Network Address"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Computer Contact Information", "Computer Contact Information 1", "Dialup Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Access Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Online Option", "Online computer and Operating System"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Offline Media"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Capacity"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Recording Format", "Recording Format 1"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Digital Form", "Digital Form 1", "Digital Transfer Option", "Digital Transfer Option 1", "Offline Option", "Compatibility Information"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Fees"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Ordering Instructions"},
+    {"Distribution Information", "Distribution Information 1", "Standard Order Process", "Standard Order Process 1", "Turnaround"},
+    {"Distribution Information", "Distribution Information 1", "Custom Order Process"},
+    {"Distribution Information", "Distribution Information 1", "Technical Prerequisites"},
+    {"Distribution Information", "Distribution Information 1", "Available Time Period"},
     {"Metadata Reference", "Date Information"},
     {"Metadata Reference", "Standard"},
     {"Metadata Reference", "Time Convention"},
@@ -119,6 +173,19 @@ struct SectionSheetFixture : ::testing::Test {
         return writer.text();
     }
 };
+
+// The cells of a grid, row by row, the cells of a row joined by "|".
+inline QStringList rowsOf(const TControlGrid &grid)
+{
+    QStringList rows;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid.columnCount(); ++column)
+            cells << grid.cellText(row, column);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
 
 // Types into a memo at its end, as a user who clicked below its text.
 inline void typeInto(QPlainTextEdit &memo, const QString &text)

@@ -40,6 +40,13 @@ TEST_F(TypedText, ApplyTakesTheCellBeingTypedInEveryGrid)
         {{"Identification", "Point of Contact"}, "CtrlGridPhTdd"},
         {{"Identification", "Point of Contact"}, "CtrlGridPhFax"},
         {{"Identification", "Point of Contact"}, "CtrlGridPhEMail"},
+        {{"Data Quality", "Attribute Accuracy"}, "ControlGridAssesmentRecords"},
+        {{"Data Quality", "Positional Accuracy", "Horizontal Positional Accuracy"}, "ControlGridAssesmentRecords"},
+        {{"Data Quality", "Positional Accuracy", "Vertical Positional Accuracy"}, "ControlGridAssesmentRecords"},
+        {{"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Used Citation Abbreviation"},
+         "ControlGridSourceCitationAbbreviation"},
+        {{"Data Quality", "Lineage", "Process Step", "Process Step 1", "Source Produced Citation Abbreviation"},
+         "ControlGridSourceCitationAbbreviation"},
     };
     for (const auto &c : cases) {
         const std::string where = c.node.back() + " " + c.grid;

@@ -20,7 +20,7 @@ void collectStandardNumbers(TMetaDObject &element, std::vector<std::string> &num
     if (!section)
         return;
     if (!section->StandardNumber.empty())
-        numbers.push_back(section->StandardNumber);
+        numbers.emplace_back(section->StandardNumber);
     for (const auto &child : section->Children)
         collectStandardNumbers(*child, numbers);
 }

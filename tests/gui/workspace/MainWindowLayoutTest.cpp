@@ -38,7 +38,7 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsShortcutsAndSeparators)
          {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Recent &Files", "-",
           "&Import XML...", "&Export XML...", "-", "&Print...\tCtrl+P", "Print &FGDC Standard", "-", "E&xit"}},
         {"&Edit", {"&Copy\tCtrl+C", "Select A&ll\tCtrl+A", "-", "&Find\tCtrl+F", "Find &Next\tF3"}},
-        {"&Project", {"Build &metadata file", "Build &Section"}},
+        {"&Project", {"Build &metadata file", "Build &Section", "-", "&Fill from Data Set..."}},
         {"FGDC &Standard", {"&Link To Tree", "Full &Window", "-", "&Version"}},
         {"&Window", {"&Properties", "Current &File", "P&roblems", "-", "&Arrange"}},
         {"&Help", {"&User Guide", "&About..."}},

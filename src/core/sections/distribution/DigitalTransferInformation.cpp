@@ -1,5 +1,6 @@
 #include "DigitalTransferInformation.h"
 
+#include "model/MetaTextWriter.h"
 #include "model/Text.h"
 
 namespace tarnwick {
@@ -48,6 +49,24 @@ bool TFormatVersionNumber_VersionDateandSpecificationSection::UpdateFillState()
     else
         FillState = (numberFilled || dateFilled || specificationFilled) ? fsPartial : fsEmpty;
     return versionFilled && Active;
+}
+
+void TFormatVersionNumber_VersionDateandSpecificationSection::WriteProject(MetaTextWriter &file, int level)
+{
+    if (!Active)
+        return;
+    Level = level;
+    auto &number = versionNumber();
+    auto &date = versionDate();
+    // A version never chosen counts as the number, as reading decides.
+    const auto &chosen = number.Active ? number : date;
+    for (auto *version : {&number, &date}) {
+        if (version == &chosen || !holdsData(chosen))
+            version->WriteProject(file, Level);
+    }
+    Children.Items(2)->WriteProject(file, Level);
+    for (const auto &line : Unknown)
+        file.writeMemoLine(Level + 1 + line.Depth, line.Text);
 }
 
 } // namespace tarnwick

@@ -24,6 +24,10 @@ public:
     TMetaDObject *FindByLine(std::string_view line) override;
     // Complete when the active version is filled; partial when anything else is.
     bool UpdateFillState() override;
+    // The project keeps the chosen version only, so that reading it back
+    // chooses it again; the other one too while the chosen one is empty, so
+    // that nothing typed is lost.
+    void WriteProject(MetaTextWriter &file, int level) override;
 
 private:
     TMetaItem &versionNumber() const;

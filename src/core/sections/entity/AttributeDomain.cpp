@@ -20,6 +20,19 @@ bool isDomainKindTag(std::string_view key)
     return std::find(domainKindTags.begin(), domainKindTags.end(), key) != domainKindTags.end();
 }
 
+// A kind section's items, or the unrepresentable domain itself.
+void emptyValues(TMetaDObject &kind)
+{
+    if (auto *item = dynamic_cast<TMetaItem *>(&kind)) {
+        item->Value.clear();
+        return;
+    }
+    for (const auto &child : static_cast<TMetaSection &>(kind).Children) {
+        if (auto *item = dynamic_cast<TMetaItem *>(child.get()))
+            item->Value.clear();
+    }
+}
+
 } // namespace
 
 TEnumeratedDomainSection::TEnumeratedDomainSection()
@@ -70,6 +83,25 @@ TMetaDObject &TAttributeDomainValuesDlgSection::chosenKind() const
             return *kind;
     }
     return *Children.Last();
+}
+
+TMetaDObject *TAttributeDomainValuesDlgSection::activeKind() const
+{
+    for (const auto &kind : Children) {
+        if (kind->Active)
+            return kind.get();
+    }
+    return nullptr;
+}
+
+void TAttributeDomainValuesDlgSection::chooseKind(const TMetaDObject *chosen)
+{
+    for (const auto &kind : Children) {
+        kind->Active = kind.get() == chosen;
+        // With no kind chosen nothing replaces the values, so they stay.
+        if (chosen && !kind->Active)
+            emptyValues(*kind);
+    }
 }
 
 TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line)

@@ -104,8 +104,15 @@ public:
     void WriteProject(MetaTextWriter &file, int level) override;
 
     // The first active section kind; the unrepresentable domain when no
-    // section kind is active.
+    // section kind is active. What the record writes and how full it is.
     TMetaDObject &chosenKind() const;
+    // The first active kind in the standard's order, the unrepresentable
+    // domain included; none while no kind was chosen.
+    TMetaDObject *activeKind() const;
+    // Makes `kind`, one of the record's kinds, the only active one; the
+    // other kinds lose their values, since the file holds the chosen kind
+    // only. With none, every kind is switched off and keeps its values.
+    void chooseKind(const TMetaDObject *kind);
 
 private:
     void writeDomain(MetaTextWriter &file, int level);

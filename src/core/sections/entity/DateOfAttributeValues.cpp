@@ -1,8 +1,18 @@
 #include "DateOfAttributeValues.h"
 
+#include "model/MetaTextWriter.h"
 #include "model/Text.h"
 
 namespace tarnwick {
+
+void TBeginningDateofAttributeValuesItem::WriteProject(MetaTextWriter &file, int level)
+{
+    Level = level + 1;
+    if (Value.empty())
+        file.writeHeader(Level, TagName);
+    else
+        file.writeItem(Level, TagName, Value);
+}
 
 TDateofAttributeValuesSection::TDateofAttributeValuesSection()
     : TMetaSection({.Obligation = Mandatory})

@@ -11,6 +11,11 @@ public:
         : TMetaItem({.TagName = "Beginning_Date_of_Attribute_Values", .Obligation = Mandatory})
     {
     }
+
+    // Written also when empty: the line starts a row when the project is
+    // read again, so that a row with only an ending date keeps its place
+    // instead of pairing with the row before it.
+    void WriteProject(MetaTextWriter &file, int level) override;
 };
 
 class TEndingDateofAttributeValuesItem : public TMetaItem {

@@ -27,6 +27,18 @@ void choose(TMetaSection &chosen, TMetaSection &other)
 
 } // namespace
 
+ObjectInformationKind objectInformationKind(std::string_view method)
+{
+    const auto named = trimmed(method);
+    if (named.empty())
+        return ObjectInformationKind::None;
+    if (equalsIgnoreCase(named, "Point") || equalsIgnoreCase(named, "Vector"))
+        return ObjectInformationKind::PointVector;
+    if (equalsIgnoreCase(named, "Raster"))
+        return ObjectInformationKind::Raster;
+    return ObjectInformationKind::Other;
+}
+
 TPointandVectorObjectInformationSection::TPointandVectorObjectInformationSection()
     : TMetaSection({.TagName = "Point_and_Vector_Object_Information"})
 {
@@ -114,10 +126,10 @@ TMetaDObject *TDirectSpacialReferenceMethodSection::FindByLine(std::string_view 
     } else if (found == &raster()) {
         choose(raster(), pointAndVector());
     } else if (found == &method() && !pointAndVector().Active && !raster().Active) {
-        const auto named = trimmed(method().Value);
-        if (equalsIgnoreCase(named, "Point") || equalsIgnoreCase(named, "Vector"))
+        const auto kind = objectInformationKind(method().Value);
+        if (kind == ObjectInformationKind::PointVector)
             choose(pointAndVector(), raster());
-        else if (equalsIgnoreCase(named, "Raster"))
+        else if (kind == ObjectInformationKind::Raster)
             choose(raster(), pointAndVector());
     }
     return found;

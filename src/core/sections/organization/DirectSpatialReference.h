@@ -14,6 +14,12 @@ class TVPFTermsDescriptionSection;
 // SDTS and VPF descriptions of point and vector data, are alternatives: the
 // chosen one is Active, the other keeps its content but is not written.
 
+// The kind of object information a direct spatial reference method names
+// ("Point" and "Vector" name point and vector objects); letter case and
+// surrounding blanks do not count.
+enum class ObjectInformationKind { None, PointVector, Raster, Other };
+ObjectInformationKind objectInformationKind(std::string_view method);
+
 // "Point", "Vector" or "Raster".
 using TDirectSpacialReferenceMethodItem =
     MetaLeaf<TMetaItem, "Direct_Spatial_Reference_Method", "CmbDirectSpacialReferenceMethod", Mandatory>;

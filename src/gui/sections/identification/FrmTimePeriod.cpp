@@ -6,6 +6,7 @@
 #include "model/MetaSection.h"
 #include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
+#include "sheets/NamedRadioButton.h"
 #include "sheets/WhenChosen.h"
 
 #include <QEvent>
@@ -24,24 +25,17 @@ namespace tarnwick {
 
 namespace {
 
-T_GridColumns dateTimeColumns(T_ColumnType dateType)
+T_GridColumns dateTimeColumns(T_ColumnType dateType, T_ColumnType timeType)
 {
     return {{.Title = QStringLiteral("Date"), .Width = 100, .colType = dateType, .ButtonStyle = cbsEllipsis},
-            {.Title = QStringLiteral("Time"), .Width = 100, .colType = ctUnknownTime, .ButtonStyle = cbsEllipsis}};
+            {.Title = QStringLiteral("Time"), .Width = 100, .colType = timeType, .ButtonStyle = cbsEllipsis}};
 }
 
-QPushButton *clearCellButton(const char *name)
+QPushButton *clearCellButton(const char *name, const QString &hint)
 {
     auto *button = new QPushButton(QObject::tr("Clear Cell"));
     button->setObjectName(QLatin1String(name));
-    setHint(*button, QObject::tr("Delete the Value"));
-    return button;
-}
-
-QRadioButton *radioButton(const char *name, const QString &caption)
-{
-    auto *button = new QRadioButton(caption);
-    button->setObjectName(QLatin1String(name));
+    setHint(*button, hint);
     return button;
 }
 
@@ -60,22 +54,40 @@ std::vector<TMetaItem *> rowItems(TMetaDObject *bound, int columns)
 
 } // namespace
 
-TFrmTimePeriod::TFrmTimePeriod(SheetHost &host)
+const TimePeriodDesign timePeriodOfContent{
+    .caption = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Time Period of Content"),
+    .pageTitle = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Time Period of Information"),
+    .currentnessPage = true,
+    .startDate = ctUnknownDate,
+    .endDate = ctPresentDate,
+    .time = ctUnknownTime,
+    .gridHint = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Enter Values from the Button"),
+    .clearCellHint = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Delete the Value"),
+    .newHint = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Add New Entry"),
+    .removeHint = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Delete Entry"),
+    .clearHint = QT_TRANSLATE_NOOP("tarnwick::TFrmTimePeriod", "Delete All Entries"),
+};
+
+TFrmTimePeriod::TFrmTimePeriod(SheetHost &host, const TimePeriodDesign &design)
     : TFrmPropertiesPages(host)
 {
-    setWindowTitle(tr("Time Period of Content"));
-    const QString dateHint = tr("Enter Values from the Button");
+    setWindowTitle(tr(design.caption));
+    const QString dateHint = tr(design.gridHint);
     // The grids load in this order: a stored range wins over a single date,
     // and a list is shown unless a range is stored as well.
-    m_multiple = designGrid(*this, QStringLiteral("CtrlGridMultiple"), dateTimeColumns(ctUnknownDate), dateHint);
-    auto *multiple = new GridEditor(*m_multiple, {.newRow = {QStringLiteral("BtnNewMult"), tr("New"), tr("Add New Entry")},
+    m_multiple = designGrid(*this, QStringLiteral("CtrlGridMultiple"), dateTimeColumns(design.startDate, design.time),
+                            dateHint);
+    auto *multiple = new GridEditor(*m_multiple, {.newRow = {QStringLiteral("BtnNewMult"), tr("New"), tr(design.newHint)},
                                                  .removeRow = {QStringLiteral("BtnRemovemult"), tr("Remove"),
-                                                               tr("Delete Entry")},
+                                                               tr(design.removeHint)},
                                                  .clearRows = {QStringLiteral("BtnClearMult"), tr("Clear"),
-                                                               tr("Delete All Entries")}});
-    m_single = designGrid(*this, QStringLiteral("CtrlGridSingle"), dateTimeColumns(ctUnknownDate), dateHint);
-    m_rangeEnd = designGrid(*this, QStringLiteral("ControlGridRangeEndDate"), dateTimeColumns(ctPresentDate), dateHint);
-    m_rangeStart = designGrid(*this, QStringLiteral("CtrlGridRange"), dateTimeColumns(ctUnknownDate), dateHint);
+                                                               tr(design.clearHint)}});
+    m_single = designGrid(*this, QStringLiteral("CtrlGridSingle"), dateTimeColumns(design.startDate, design.time),
+                          dateHint);
+    m_rangeEnd = designGrid(*this, QStringLiteral("ControlGridRangeEndDate"),
+                            dateTimeColumns(design.endDate, design.time), dateHint);
+    m_rangeStart = designGrid(*this, QStringLiteral("CtrlGridRange"), dateTimeColumns(design.startDate, design.time),
+                              dateHint);
     // One row that never scrolls: the title row and the row of the date.
     for (auto *grid : {m_single, m_rangeStart, m_rangeEnd}) {
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,23 +103,24 @@ TFrmTimePeriod::TFrmTimePeriod(SheetHost &host)
     multipleLayout->addWidget(new QLabel(tr("- (Minimum of 2.)")), 0, 1);
     multipleLayout->addWidget(multiple, 1, 0, 1, 2);
 
-    addPage(tr("Time Period of Information"), createAlternativesPage());
-    addPage(tr("Currentness Reference"), createCurrentnessPage());
+    addPage(tr(design.pageTitle), createAlternativesPage(design));
+    if (design.currentnessPage)
+        addPage(tr("Currentness Reference"), createCurrentnessPage());
 }
 
-QWidget *TFrmTimePeriod::createAlternativesPage()
+QWidget *TFrmTimePeriod::createAlternativesPage(const TimePeriodDesign &design)
 {
     auto *options = new QGroupBox(tr("Date / Time Options"));
     setHint(*options, tr("Select A Value"));
-    m_singleButton = radioButton("RBtnSingle", tr("Single"));
-    m_rangeButton = radioButton("RBtnRange", tr("Range"));
-    m_multipleButton = radioButton("RBtnMult", tr("Multiple"));
+    m_singleButton = namedRadioButton("RBtnSingle", tr("Single"));
+    m_rangeButton = namedRadioButton("RBtnRange", tr("Range"));
+    m_multipleButton = namedRadioButton("RBtnMult", tr("Multiple"));
     auto *optionsLayout = new QHBoxLayout(options);
     for (auto *button : {m_singleButton, m_rangeButton, m_multipleButton})
         optionsLayout->addWidget(button);
 
     m_singleGroup = new QGroupBox(tr("Single"));
-    auto *clearSingle = clearCellButton("BtnClearSingle");
+    auto *clearSingle = clearCellButton("BtnClearSingle", tr(design.clearCellHint));
     auto *singleLayout = new QVBoxLayout(m_singleGroup);
     singleLayout->addWidget(new QLabel(tr("Date")));
     singleLayout->addWidget(m_single);
@@ -115,7 +128,7 @@ QWidget *TFrmTimePeriod::createAlternativesPage()
     singleLayout->addStretch(1);
 
     m_rangeGroup = new QGroupBox(tr("Range"));
-    auto *clearRange = clearCellButton("BtnClearRange");
+    auto *clearRange = clearCellButton("BtnClearRange", tr(design.clearCellHint));
     auto *rangeLayout = new QVBoxLayout(m_rangeGroup);
     rangeLayout->addWidget(new QLabel(tr("Start Date")));
     rangeLayout->addWidget(m_rangeStart);
@@ -152,9 +165,9 @@ QWidget *TFrmTimePeriod::createCurrentnessPage()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *publication = radioButton("RadioButton1", tr("Publication Date"));
-    auto *ground = radioButton("RadioButton2", tr("Ground Condition"));
-    m_otherCurrentness = radioButton("RBtnOther", tr("Other"));
+    auto *publication = namedRadioButton("RadioButton1", tr("Publication Date"));
+    auto *ground = namedRadioButton("RadioButton2", tr("Ground Condition"));
+    m_otherCurrentness = namedRadioButton("RBtnOther", tr("Other"));
     m_currentnessButtons = {publication, ground, m_otherCurrentness};
     m_currentness = designEdit(QStringLiteral("EdtCurrentness"));
     m_currentness->setText(publication->text());

@@ -2,6 +2,7 @@
 
 #include "controls/DialogParts.h"
 #include "sheets/Hint.h"
+#include "sheets/NamedRadioButton.h"
 #include "sheets/WhenChosen.h"
 
 #include <QDialogButtonBox>
@@ -17,13 +18,6 @@
 namespace tarnwick {
 
 namespace {
-
-QRadioButton *radioButton(const char *name, const QString &caption)
-{
-    auto *button = new QRadioButton(caption);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 // Empty input closes a dialog as Cancel, so no empty entry is ever added.
 void closeUnlessEmpty(QDialog &dialog, const QString &text)
@@ -45,8 +39,8 @@ TFrmNewThesaurus::TFrmNewThesaurus(const QString &caption, const QString &knownT
     : QDialog(parent)
 {
     setWindowTitle(caption);
-    auto *none = radioButton("RadioButton1", tr("None"));
-    auto *other = radioButton("RadioButton2", tr("Other"));
+    auto *none = namedRadioButton("RadioButton1", tr("None"));
+    auto *other = namedRadioButton("RadioButton2", tr("Other"));
     m_name = new QLineEdit(tr("None"));
     m_name->setObjectName(QStringLiteral("Edit1"));
     setHint(*m_name, tr("Enter Text"));
@@ -57,7 +51,7 @@ TFrmNewThesaurus::TFrmNewThesaurus(const QString &caption, const QString &knownT
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(none);
     if (!knownThesaurus.isEmpty()) {
-        auto *known = radioButton("RadioButton3", knownThesaurus);
+        auto *known = namedRadioButton("RadioButton3", knownThesaurus);
         layout->addWidget(known);
         whenChosen(*known, this, [this, knownThesaurus] {
             m_name->setText(knownThesaurus);

@@ -1,10 +1,22 @@
 #include "SpatialOrganizationSheets.h"
 
+#include "FrmSDO.h"
+
+#include <array>
+
 namespace tarnwick {
+
+namespace {
+
+constexpr std::array classes{
+    sheetClass<TFrmSDO>("TFrmSDO"),
+};
+
+} // namespace
 
 SectionSheets spatialOrganizationSheets()
 {
-    return {};
+    return {classes, {}};
 }
 
 } // namespace tarnwick

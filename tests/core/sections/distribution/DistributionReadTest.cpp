@@ -229,5 +229,53 @@ TEST(DistributionRead, FormatVersionReadChoosesTheVersionThatHoldsData)
     }
 }
 
+// The project file keeps the version the user chose; the other one only
+// while the chosen one is empty, so nothing typed is lost.
+TEST(DistributionRead, TheChosenFormatVersionSurvivesSavingAndReopening)
+{
+    enum Choice { Number, Date };
+    struct Case {
+        const char *number;
+        const char *date;
+        Choice chosen;
+        std::vector<std::string> written;
+        Choice reopened;
+    };
+    const std::vector<Case> cases{
+        {"2.1", "19990101", Number, {"Format_Version_Number: 2.1"}, Number},
+        {"2.1", "19990101", Date, {"Format_Version_Date: 19990101"}, Date},
+        {"2.1", "", Number, {"Format_Version_Number: 2.1"}, Number},
+        {"", "19990101", Date, {"Format_Version_Date: 19990101"}, Date},
+        {"2.1", "", Date, {"Format_Version_Number: 2.1"}, Number},
+        {"", "19990101", Number, {"Format_Version_Date: 19990101"}, Date},
+        {"", "", Date, {}, Number},
+    };
+    for (const auto &c : cases) {
+        Lines lines{"Digital_Form:", "\tDigital_Transfer_Information:"};
+        DistributionProject p(processText(lines));
+        auto &number = static_cast<TMetaItem &>(*p.record(0).FindByName("EdtFormatVersionNumber"));
+        auto &date = static_cast<TMetaItem &>(*p.record(0).FindByName("EdtFormatVersionDate"));
+        number.Value = c.number;
+        date.Value = c.date;
+        number.Active = c.chosen == Number;
+        date.Active = c.chosen == Date;
+        const std::string context = std::string(c.number) + "/" + c.date + "/" + (c.chosen == Number ? "number" : "date");
+
+        const auto saved = p.projectText();
+        for (const char *tag : {"Format_Version_Number", "Format_Version_Date"}) {
+            const bool expected = std::any_of(c.written.begin(), c.written.end(),
+                                              [tag](const std::string &line) { return line.starts_with(tag); });
+            EXPECT_EQ(saved.find(tag) != std::string::npos, expected) << context << " " << tag;
+        }
+        for (const auto &line : c.written)
+            EXPECT_NE(saved.find("\t" + line + "\r\n"), std::string::npos) << context << " " << line;
+
+        // The sheet shows the number as chosen while the number is active.
+        DistributionProject reopened(saved);
+        const bool numberActive = reopened.record(0).FindByName("EdtFormatVersionNumber")->Active;
+        EXPECT_EQ(numberActive ? Number : Date, c.reopened) << context;
+    }
+}
+
 } // namespace
 } // namespace tarnwick

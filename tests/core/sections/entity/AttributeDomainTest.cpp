@@ -158,6 +158,54 @@ TEST(AttributeDomain, FillStateFollowsTheChosenKind)
     }
 }
 
+TEST(AttributeDomain, TheActiveKindIsNoneUntilOneIsChosenOrRead)
+{
+    EntityProject fresh;
+    EXPECT_EQ(fresh.domain(0, 0, 0).activeKind(), nullptr);
+    const std::vector<std::pair<std::string_view, Kind>> cases{
+        {"Range_Domain:", Range},
+        {"Unrepresentable_Domain: Free text", Unrepresentable},
+    };
+    for (const auto &[line, expected] : cases) {
+        EntityProject opened(attributeWith({{3, "Attribute_Domain_Values:"}, {4, line}}));
+        auto &domain = opened.domain(0, 0, 0);
+        EXPECT_EQ(domain.activeKind(), &kind(domain, expected)) << line;
+    }
+}
+
+// Every kind holds a value before the choice; the chosen one keeps its value
+// and is the only active kind, the abandoned ones are emptied.
+TEST(AttributeDomain, ChoosingAKindEmptiesTheOthers)
+{
+    const std::vector<std::pair<Kind, std::string_view>> values{{Enumerated, "EdtEnumeratedDomainValue"},
+                                                                {Range, "EdtRangeDomainMaximum"},
+                                                                {Codeset, "EdtCodesetName"},
+                                                                {Unrepresentable, "EdtUnrepresentableDomain"}};
+    for (const auto chosen : {Enumerated, Range, Codeset, Unrepresentable}) {
+        EntityProject fresh;
+        auto &domain = fresh.domain(0, 0, 0);
+        for (const auto &[each, name] : values)
+            item(domain, name).Value = "typed";
+        domain.chooseKind(&kind(domain, chosen));
+        std::vector<bool> flags(4, false);
+        flags[chosen] = true;
+        EXPECT_EQ(activeFlags(domain), flags) << chosen;
+        EXPECT_EQ(domain.activeKind(), &kind(domain, chosen)) << chosen;
+        for (const auto &[each, name] : values)
+            EXPECT_EQ(item(domain, name).Value, each == chosen ? "typed" : "") << chosen << " " << name;
+    }
+}
+
+TEST(AttributeDomain, ChoosingNoKindSwitchesAllOffAndKeepsTheirValues)
+{
+    EntityProject opened(attributeWith({{3, "Attribute_Domain_Values:"}, {4, "Unrepresentable_Domain: Free text"}}));
+    auto &domain = opened.domain(0, 0, 0);
+    domain.chooseKind(nullptr);
+    EXPECT_EQ(activeFlags(domain), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(domain.activeKind(), nullptr);
+    EXPECT_EQ(item(domain, "EdtUnrepresentableDomain").Value, "Free text");
+}
+
 TEST(AttributeDomain, KindsRepeatedUnderOneHeadingBecomeRecordsOfTheirOwn)
 {
     const auto text = attributeWith({{3, "Attribute_Domain_Values:"},

@@ -1,4 +1,8 @@
+#include "model/MetaTextWriter.h"
+#include "model/Text.h"
 #include "sections/entity/DateOfAttributeValues.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,32 @@ TEST(DateOfAttributeValues, DateLinesFillRowsInPairs)
     }
     TDateofAttributeValuesDynamicGridSection grid;
     EXPECT_EQ(grid.FindByLine("Attribute_Units_of_Measure: m"), nullptr);
+}
+
+// Every row comes back in its place when the project is read again, also a
+// row with only an ending date after a row without one.
+TEST(DateOfAttributeValues, RowsKeepTheirPlacesInTheProjectFile)
+{
+    const std::vector<DateRows> cases{
+        {{"19950101", ""}, {"", "19961231"}},
+        {{"", "19961231"}, {"19970101", "19971231"}},
+        {{"19950101", "19951231"}, {"", "19961231"}, {"19970101", ""}},
+    };
+    for (const auto &rows : cases) {
+        TDateofAttributeValuesDynamicGridSection written;
+        for (const auto &[beginning, ending] : rows) {
+            auto &row = static_cast<TMetaSection &>(*written.AddRecord());
+            static_cast<TMetaItem &>(*row.Children.Items(0)).Value = beginning;
+            static_cast<TMetaItem &>(*row.Children.Items(1)).Value = ending;
+        }
+        StringTextWriter file;
+        written.WriteProject(file, 0);
+        TDateofAttributeValuesDynamicGridSection read;
+        std::istringstream lines(file.text());
+        for (std::string line; std::getline(lines, line);)
+            read.FindByLine(trimmed(line));
+        EXPECT_EQ(rowsOf(read), rows) << file.text();
+    }
 }
 
 TEST(DateOfAttributeValues, AnyRowWithABeginningDateCompletesTheSheet)

@@ -94,6 +94,20 @@ TEST(SpatialDataOrganization, ReadingChoosesTheAlternativesFromTheTagsAndTheMeth
     }
 }
 
+// The reader and the sheet take a method alike.
+TEST(SpatialDataOrganization, AMethodNamesItsKindInAnyCaseAndWithBlanksAround)
+{
+    const std::vector<std::pair<std::string, ObjectInformationKind>> cases{
+        {"Point", ObjectInformationKind::PointVector}, {"vector", ObjectInformationKind::PointVector},
+        {" VECTOR ", ObjectInformationKind::PointVector}, {"Raster", ObjectInformationKind::Raster},
+        {"\traster", ObjectInformationKind::Raster},      {"", ObjectInformationKind::None},
+        {"  ", ObjectInformationKind::None},              {"Grid", ObjectInformationKind::Other},
+        {"Point cloud", ObjectInformationKind::Other},
+    };
+    for (const auto &[method, kind] : cases)
+        EXPECT_EQ(objectInformationKind(method), kind) << "'" << method << "'";
+}
+
 TEST(SpatialDataOrganization, EitherReferenceCompletesTheSectionAndAPartialOneSpoilsIt)
 {
     struct Case {

@@ -197,6 +197,30 @@ TEST_F(TimePeriodSheet, ClearCellEmptiesTheCellOfTheGridLastUsed)
     EXPECT_EQ(start.cellText(0, 0), QStringLiteral("19950100"));
 }
 
+// The keys of the grid take a date or time back as the buttons do.
+TEST_F(TimePeriodSheet, DeleteAndBackspaceEmptyADateOrTimeCell)
+{
+    ReadMetadataText(sections, "Time_Period_Information:\r\n\tRange_of_Dates/Times:\r\n"
+                               "\t\tBeginning_Date: 19950100\r\n\t\tBeginning_Time: 1200\r\n"
+                               "\t\tEnding_Date: 19970000\r\n");
+    auto &sheet = open();
+    auto &start = grid(sheet, "CtrlGridRange");
+    start.setFocus();
+    start.setCurrentCell(0, 1);
+    QTest::keyClick(&start, Qt::Key_Delete);
+    auto &end = grid(sheet, "ControlGridRangeEndDate");
+    QTest::keyClick(&openCell(end, 0, 0), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(start.cellText(0, 0), QStringLiteral("19950100"));
+    EXPECT_EQ(start.cellText(0, 1), QString());
+    EXPECT_EQ(end.cellText(0, 0), QString());
+    ok(sheet);
+    const auto text = projectText();
+    EXPECT_THAT(text, HasSubstr("Beginning_Date: 19950100\r\n"));
+    EXPECT_THAT(text, Not(HasSubstr("Beginning_Time")));
+    EXPECT_THAT(text, Not(HasSubstr("Ending_Date")));
+}
+
 TEST_F(TimePeriodSheet, TheStoredAlternativeIsShownOnOpening)
 {
     struct Case {

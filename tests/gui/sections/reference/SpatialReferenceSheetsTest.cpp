@@ -45,7 +45,7 @@ TEST_F(SpatialReferenceSheets, EveryNodeOfAnExpandedSectionOpensItsSheet)
             continue;
         SCOPED_TRACE(sheetNode->Text);
         auto &sheet = open(*sheetNode);
-        EXPECT_EQ(std::string(sheet.metaObject()->className()), "tarnwick::" + dialog->FormClass);
+        EXPECT_EQ(std::string(sheet.metaObject()->className()), "tarnwick::" + std::string(dialog->FormClass));
         opened.push_back(sheetNode->Text);
         cancel(sheet);
     }
