@@ -12,6 +12,7 @@
 // With --fill-from the picture is that of the Fill from Data Set dialog
 // for the data set, over the project.
 
+#include "FirstRun.h"
 #include "common/TextConversion.h"
 #include "describe/gdal/DescribeDataSet.h"
 #include "workspace/FixedFilePrompts.h"
@@ -24,9 +25,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -105,10 +104,8 @@ private:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick95"));
     // Pictures show the window as on a first run, not as the user last left it.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    tarnwick::startAsOnFirstRun();
     auto arguments = QApplication::arguments().mid(1);
     const bool withViewer = arguments.removeAll(QStringLiteral("--viewer")) > 0;
     const bool withProblems = arguments.removeAll(QStringLiteral("--problems")) > 0;

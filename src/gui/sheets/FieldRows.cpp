@@ -21,7 +21,9 @@ MandatoryMark *FieldRows::addField(const QString &label, QWidget *field, Mark ma
     if (mark == Mark::Shown)
         setColumnMinimumWidth(0, marker->width());
     auto *caption = new QLabel(label);
-    caption->setBuddy(field);
+    // A field made of several widgets (a grid with its buttons) names the
+    // one its mnemonic reaches.
+    caption->setBuddy(field->focusProxy() ? field->focusProxy() : field);
     // The label of a field of several lines stands by its first line.
     const bool tall = field->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
     const Qt::Alignment alignment = tall ? Qt::AlignTop : Qt::AlignVCenter;

@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace tarnwick {
 
 namespace {
@@ -166,16 +168,27 @@ void TFrmPropertiesPages::LoadControls()
     afterLoadingControls();
     emit controlsLoaded();
     m_appliedState = controlsState(*widget());
+    noteEmptyElements();
 }
 
 void TFrmPropertiesPages::SaveControls()
 {
     m_host.markFileViewStale();
-    commitOpenEditors(*widget());
+    const bool untouched = !isChanged();
     emit savingControls();
     beforeSavingControls();
-    transferControls(Transfer::Save);
+    transferControls(Transfer::Save, untouched ? m_proposals : std::vector<QPointer<QWidget>>{});
     afterSavingControls();
+}
+
+void TFrmPropertiesPages::noteEmptyElements()
+{
+    m_proposals.clear();
+    for (const auto &control : m_designedControls) {
+        const bool oneLine = qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control);
+        if (const auto *item = oneLine ? boundItem(*control) : nullptr; item && item->Value.empty())
+            m_proposals.push_back(control);
+    }
 }
 
 bool TFrmPropertiesPages::isChanged() const
@@ -184,10 +197,12 @@ bool TFrmPropertiesPages::isChanged() const
     return controlsState(*widget()) != m_appliedState;
 }
 
-void TFrmPropertiesPages::transferControls(Transfer direction)
+void TFrmPropertiesPages::transferControls(Transfer direction, const std::vector<QPointer<QWidget>> &kept)
 {
     const bool load = direction == Transfer::Load;
     for (const auto &control : m_designedControls) {
+        if (std::find(kept.begin(), kept.end(), control) != kept.end())
+            continue;
         if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
             load ? LoadMemo(*memo) : SaveMemo(*memo);
         else if (auto *masked = qobject_cast<MaskedEdit *>(control))
@@ -208,6 +223,7 @@ void TFrmPropertiesPages::Apply()
     BusyCursor busy;
     SaveControls();
     m_appliedState = controlsState(*widget());
+    noteEmptyElements();
     if (!m_dlgObject)
         return;
     // The node shows the section being edited; without one only the fill states change.
@@ -284,7 +300,8 @@ void TFrmPropertiesPages::SaveMemo(QPlainTextEdit &memo)
 
 void TFrmPropertiesPages::LoadEdit(QLineEdit &edit)
 {
-    // An empty value keeps the text the sheet designed, which Apply then stores.
+    // An empty value keeps the text the sheet designed, which Apply stores
+    // once the user changed something in the sheet.
     if (auto *item = boundItem(edit); item && !item->Value.empty()) {
         edit.setText(fromMetaText(item->Value));
         // A long value shows its start, not its end.

@@ -127,7 +127,10 @@ signals:
 
 private:
     enum class Transfer { Load, Save };
-    void transferControls(Transfer direction);
+    // Saving skips `kept`: controls whose elements stay as they are.
+    void transferControls(Transfer direction, const std::vector<QPointer<QWidget>> &kept = {});
+    // Notes the one-line controls whose elements are empty now.
+    void noteEmptyElements();
     // Yes applies, No discards; false when the user cancels.
     bool askToKeepChanges();
     void addPageShortcuts();
@@ -144,6 +147,11 @@ private:
     std::map<const QTableWidget *, std::vector<int>> m_gridColumnItems;
     QPointer<QWidget> m_initialFocus;
     QString m_appliedState;
+    // One-line controls whose elements were empty when loaded or last
+    // applied: what they show is the sheet's proposal (a designed text, a
+    // choice made by a rule), stored only once the user changed something
+    // in the sheet, so that looking at a record never changes it.
+    std::vector<QPointer<QWidget>> m_proposals;
     // OK, Cancel or the user's answer decided already how the sheet closes.
     bool m_closeDecided = false;
     QSize m_openedSize;

@@ -49,6 +49,8 @@ GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&grid, 1);
     layout->addLayout(row);
+    // The mnemonic of the label beside the editor reaches the grid.
+    setFocusProxy(&grid);
 
     connect(newRow, &QPushButton::clicked, &grid, &TControlGrid::AppendRow);
     connect(removeRow, &QPushButton::clicked, &grid, &TControlGrid::DeleteRow);

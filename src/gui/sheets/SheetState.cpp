@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -59,9 +60,13 @@ QString controlsState(const QWidget &root)
     for (auto *widget : root.findChildren<QWidget *>()) {
         if (insideItemView(*widget))
             continue;
-        // A combo box's own line edit is part of the combo box.
-        if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && !qobject_cast<QComboBox *>(edit->parent()))
+        // The line edit of a combo box or a spin box is part of it; a spin
+        // box fills its line edit only once it is shown.
+        if (auto *edit = qobject_cast<QLineEdit *>(widget);
+            edit && !qobject_cast<QComboBox *>(edit->parent()) && !qobject_cast<QAbstractSpinBox *>(edit->parent()))
             state << edit->text();
+        else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            state << QString::number(spin->value());
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
             state << memo->toPlainText();
         else if (auto *combo = qobject_cast<QComboBox *>(widget))

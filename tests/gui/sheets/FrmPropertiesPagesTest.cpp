@@ -54,16 +54,23 @@ TEST_F(SheetFramework, OpeningLocksTheMainWindowAndClosingReleasesIt)
     EXPECT_FALSE(host.sheetOpen());
 }
 
-TEST_F(SheetFramework, AnEmptyValueKeepsTheDesignedTextAndApplyStoresIt)
+TEST_F(SheetFramework, AnEmptyValueShowsTheDesignedTextWhichApplyStoresOnceTheUserChangedTheSheet)
 {
     dialog->code().Value = "";
     auto &sheet = openDialog();
     EXPECT_EQ(control<QLineEdit>(sheet, "EdtName").text(), QStringLiteral("Designed default"));
     // A masked edit shows the stored value even when it is empty.
     EXPECT_EQ(control<QLineEdit>(sheet, "MskCode").text(), QString());
+    // Looking at a record never changes it.
+    click(sheet, "BtnApply");
+    EXPECT_EQ(dialog->name().Value, "");
+    EXPECT_GT(host.fileViewStaleMarks, 0);
+
+    // Whoever changes the sheet takes what it shows.
+    QTest::keyClicks(&control<QPlainTextEdit>(sheet, "MemText"), QStringLiteral("typed"));
     click(sheet, "BtnApply");
     EXPECT_EQ(dialog->name().Value, "Designed default");
-    EXPECT_GT(host.fileViewStaleMarks, 0);
+    EXPECT_EQ(dialog->code().Value, "");
 }
 
 TEST_F(SheetFramework, AOneLineFieldShowsTheStartOfALongValue)

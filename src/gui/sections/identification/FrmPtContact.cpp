@@ -136,7 +136,9 @@ QWidget *TFrmPtContact::addressPage()
 namespace {
 
 // A contact may give any number of each kind of number and address: one
-// grid each, a row per line of the record.
+// grid each, a row per line of the record. Alt with the letter of a list's
+// label reaches its grid; the buttons under the four grids share captions,
+// so they carry no mnemonic and follow the grid by Tab.
 struct NumberList {
     const char *label;
     const char *name;
@@ -145,10 +147,10 @@ struct NumberList {
 };
 
 constexpr std::array numberLists{
-    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Voice"), "PhVoice", "Telephone number", FieldRows::Mark::Shown},
-    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "TDD / TTY"), "PhTdd", "Telephone number", FieldRows::Mark::Hidden},
-    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "Facsimile"), "PhFax", "Telephone number", FieldRows::Mark::Hidden},
-    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "E-Mail Address"), "PhEMail", "Address", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "&Voice"), "PhVoice", "Telephone number", FieldRows::Mark::Shown},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "&TDD / TTY"), "PhTdd", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "&Facsimile"), "PhFax", "Telephone number", FieldRows::Mark::Hidden},
+    NumberList{QT_TRANSLATE_NOOP("TFrmPtContact", "&E-Mail Address"), "PhEMail", "Address", FieldRows::Mark::Hidden},
 };
 
 } // namespace
@@ -159,15 +161,17 @@ QWidget *TFrmPtContact::phonePage()
         for (const auto &list : numberLists) {
             const auto name = QString::fromLatin1(list.name);
             const auto label = tr(list.label);
-            auto *grid = designGrid(*this, QStringLiteral("CtrlGrid") + name,
-                                    {{.Title = tr(list.column), .Width = 200}}, label + tr(" (one per row)"));
+            auto *grid = designGrid(*this, QStringLiteral("CtrlGrid") + name, {{.Title = tr(list.column), .Width = 200}},
+                                    QString(label).remove(u'&') + tr(" (one per row)"));
             // Room for three numbers; a longer list scrolls.
             grid->horizontalHeader()->setStretchLastSection(true);
             grid->setMaximumHeight(grid->horizontalHeader()->sizeHint().height()
                                    + 3 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
-            auto *editor = new GridEditor(*grid, entryButtons(QStringLiteral("BtnNew") + name,
-                                                              QStringLiteral("BtnRemove") + name,
-                                                              QStringLiteral("BtnClear") + name));
+            auto buttons = entryButtons(QStringLiteral("BtnNew") + name, QStringLiteral("BtnRemove") + name,
+                                        QStringLiteral("BtnClear") + name);
+            for (auto *button : {&buttons.newRow, &buttons.removeRow, &buttons.clearRows})
+                button->caption.remove(u'&');
+            auto *editor = new GridEditor(*grid, buttons);
             fields.addField(label, editor, list.mark);
         }
     });

@@ -108,7 +108,7 @@ QWidget *TFrmSpatDomain::createPolygonsPage()
     auto *polygon = treeButton(*layout, 0, "BtnPolygon", tr("New &Polygon"), tr("Add New G-Polygon"));
     m_outerRing = treeButton(*layout, 1, "BtnOuterRing", tr("New &Outer Ring"), tr("Add New Outer G-Ring"));
     m_innerRing = treeButton(*layout, 2, "BtnInnerRing", tr("New &Inner Ring"), tr("Add New Inner G-Ring"));
-    m_newPoint = treeButton(*layout, 3, "BtnNewPoint", tr("New &Point"), tr("Add New G-Ring Point"));
+    m_newPoint = treeButton(*layout, 3, "BtnNewPoint", tr("Ne&w Point"), tr("Add New G-Ring Point"));
     m_remove = treeButton(*layout, 4, "BtnRemove", tr("&Remove"), tr("Delete G-Polygon"));
     auto *clear = treeButton(*layout, 5, "Button12", tr("&Clear"), tr("Delete All G-Polygons"));
     layout->setRowStretch(6, 1);

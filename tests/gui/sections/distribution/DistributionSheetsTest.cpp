@@ -64,7 +64,8 @@ TEST_F(TransferInformation, TheDecompressionChoiceFollowsTheStoredTechnique)
         std::string saved;
     };
     const std::vector<Case> cases{
-        {"", "RBtnNone", "No compression applied", false, "No compression applied"},
+        // What the sheet shows for an empty technique is a proposal: looking stores nothing.
+        {"", "RBtnNone", "No compression applied", false, ""},
         {"No compression applied", "RBtnNone", "No compression applied", false, "No compression applied"},
         {"gzip -d", "RBtnOther", "gzip -d", true, "gzip -d"},
     };

@@ -67,14 +67,21 @@ TEST_F(ContactSheet, ShowsItsPagesAndMarksThePersonAtFirst)
     EXPECT_FALSE(control<QLineEdit>(sheet, "EdtAddrType").isVisibleTo(&sheet));
 }
 
-TEST_F(ContactSheet, ANewContactSavedAtOnceHoldsOnlyTheAddressType)
+TEST_F(ContactSheet, ANewContactClosedWithOkStaysEmptyAndOnceEditedHoldsTheShownAddressType)
 {
     ok(open(pointOfContact));
-    // The sections write their tag lines, but no name is stored.
+    // The sections write their tag lines, but nothing is stored: the address
+    // type shown is a proposal.
     EXPECT_THAT(projectText(), Not(HasSubstr("Contact_Person: ")));
     EXPECT_THAT(projectText(), Not(HasSubstr("Contact_Organization: ")));
+    EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Address:\r\n\tSecurity_Information:"));
+
+    auto &sheet = open(pointOfContact);
+    typeInto(control<QLineEdit>(sheet, "EdtAddrCity"), QStringLiteral("Reston"));
+    ok(sheet);
     EXPECT_THAT(projectText(), HasSubstr("\t\t\tContact_Address:\r\n"
-                                         "\t\t\t\tAddress_Type: mailing and physical address\r\n"));
+                                         "\t\t\t\tAddress_Type: mailing and physical address\r\n"
+                                         "\t\t\t\tCity: Reston\r\n"));
     EXPECT_NE(contact().FillState, fsComplete);
 }
 
@@ -153,8 +160,7 @@ TEST_F(ContactSheet, TheAddressTypeButtonsShowTheStoredType)
                 << c.stored << " " << button;
         }
         ok(sheet);
-        EXPECT_EQ(item(pointOfContact, "EdtAddrType").Value,
-                  c.stored.empty() ? "mailing and physical address" : c.stored);
+        EXPECT_EQ(item(pointOfContact, "EdtAddrType").Value, c.stored) << "looking changes nothing";
     }
 
     auto &sheet = open(pointOfContact);

@@ -97,7 +97,7 @@ TEST_F(SpatialReferenceSheets, AStoredMapProjectionKeepsItsNodeAndItsChoice)
     EXPECT_EQ(mapNode.OverlayIndex, NodeOverlay::Partial);
 }
 
-TEST_F(SpatialReferenceSheets, NoDatumOrEllipsoidIsAssumedButUnitsStartAsMeters)
+TEST_F(SpatialReferenceSheets, NoDatumOrEllipsoidIsAssumedAndUnitsShownAsMetersAreStoredOnceTheSheetIsEdited)
 {
     auto &geodetic = open({"Spatial Reference", "Horizontal Coordinate System Definition", "Geodetic Model"});
     for (const char *button : {"RBtn1927", "RBtn1983", "RBtnOther2", "RBtnClarke", "RBtn80", "RBtnOther3"})
@@ -109,12 +109,33 @@ TEST_F(SpatialReferenceSheets, NoDatumOrEllipsoidIsAssumedButUnitsStartAsMeters)
 
     const NodePath altitudePath{"Spatial Reference", "Vertical Coordinate System Definition",
                                 "Altitude System Definition"};
+    const NodePath planarPath = below(planar1, "Planar Coordinate Information");
+    struct UnitsCase {
+        NodePath path;
+        const char *units;
+        std::function<void(TFrmPropertiesPages &)> edit; // of another element
+    };
+    const std::vector<UnitsCase> cases{
+        {altitudePath, "EdtAltDistanceUnits", [](auto &sheet) { click(sheet, "RBtn1929"); }},
+        {planarPath, "EdtPlanarDistanceUnits",
+         [](auto &sheet) {
+             chooseEntry(control<QComboBox>(sheet, "CmbPlanarCoordinateEncodingMethod"),
+                         QStringLiteral("coordinate pair"));
+         }},
+    };
     ok(open(altitudePath));
     EXPECT_EQ(item(altitudePath, "EdtAltDatumName").Value, "");
-    EXPECT_EQ(item(altitudePath, "EdtAltDistanceUnits").Value, "Meters");
+    for (const auto &[path, units, edit] : cases) {
+        auto &looked = open(path);
+        EXPECT_TRUE(control<QRadioButton>(looked, "RBtnMeters").isChecked()) << units;
+        ok(looked);
+        EXPECT_EQ(item(path, units).Value, "") << units << ": looking changes nothing";
 
-    ok(open(below(planar1, "Planar Coordinate Information")));
-    EXPECT_EQ(item(below(planar1, "Planar Coordinate Information"), "EdtPlanarDistanceUnits").Value, "Meters");
+        auto &edited = open(path);
+        edit(edited);
+        ok(edited);
+        EXPECT_EQ(item(path, units).Value, "Meters") << units;
+    }
 }
 
 TEST_F(SpatialReferenceSheets, ChoosingAnEllipsoidFillsOnlyItsName)
