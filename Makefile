@@ -34,12 +34,16 @@ test: build
 
 # The core and the command-line tool once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Line tables (-g1) are all that their reports
-# need, at a fraction of the cost of full debug information.
+# need, at a fraction of the cost of full debug information. Each test
+# program runs as one process, the command-line tests beside the others:
+# under the sanitizers, starting a process per test took most of this stage.
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) --target tarnwick_core_tests tarnwick_describe_tests tarnwick_cli_tests tarnwick-cli \
 		tarnwick-cli-describe
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
+	cd $(SANITIZE_DIR)/tests && { ./tarnwick_cli_tests --gtest_brief=1 & cli=$$!; \
+		./tarnwick_core_tests --gtest_brief=1 && ./tarnwick_describe_tests --gtest_brief=1; others=$$?; \
+		wait $$cli; test $$? -eq 0 -a $$others -eq 0; }
 
 package: build
 	@cmake --build $(BUILD_DIR) --target package

@@ -43,16 +43,24 @@ std::vector<fs::path> recordsBelow(const fs::path &folder)
     return records;
 }
 
-// The record fixtures of the project, in groups that run side by side.
+// The record fixtures of the project, in groups that run side by side. The
+// published records take longest (over a hundred sheets each), so their
+// folder is shared out among several groups: group `part` of `parts` takes
+// every parts-th record.
 struct FixtureGroup {
     const char *name;
     std::vector<const char *> folders;
+    int part = 0;
+    int parts = 1;
 };
 
 const std::vector<FixtureGroup> fixtureGroups{
     {"SectionFixtures", {"tests/core/sections", "tests/gui/sections"}},
     {"CompleteRecords", {"tests/core/check", "tests/core/xml", "tests/gui/workspace"}},
-    {"RealRecords", {"tests/core/records"}},
+    {"RealRecords1", {"tests/core/records"}, 0, 4},
+    {"RealRecords2", {"tests/core/records"}, 1, 4},
+    {"RealRecords3", {"tests/core/records"}, 2, 4},
+    {"RealRecords4", {"tests/core/records"}, 3, 4},
     {"FuzzCorpus", {"fuzz/corpus"}},
 };
 
@@ -67,7 +75,8 @@ std::vector<fs::path> recordsOf(const FixtureGroup &group)
     std::vector<fs::path> records;
     for (const char *folder : group.folders) {
         const auto below = recordsBelow(sourceFolder / folder);
-        records.insert(records.end(), below.begin(), below.end());
+        for (std::size_t index = group.part; index < below.size(); index += group.parts)
+            records.push_back(below[index]);
     }
     return records;
 }
