@@ -32,7 +32,7 @@ TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_Grid
     return grid;
 }
 
-GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons)
+GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons, Buttons placement)
 {
     grid.setMinimumWidth(grid.designedWidth());
 
@@ -40,12 +40,14 @@ GridEditor::GridEditor(TControlGrid &grid, const GridButtons &buttons)
     auto *newRow = button(buttons.newRow);
     auto *removeRow = button(buttons.removeRow);
     auto *clearRows = button(buttons.clearRows);
-    auto *row = new QHBoxLayout;
+    QBoxLayout *row = placement == Buttons::Below ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                                  : static_cast<QBoxLayout *>(new QVBoxLayout);
     for (auto *each : {newRow, removeRow, clearRows})
         row->addWidget(each);
     row->addStretch(1);
 
-    auto *layout = new QVBoxLayout(this);
+    QBoxLayout *layout = placement == Buttons::Below ? static_cast<QBoxLayout *>(new QVBoxLayout(this))
+                                                     : static_cast<QBoxLayout *>(new QHBoxLayout(this));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&grid, 1);
     layout->addLayout(row);

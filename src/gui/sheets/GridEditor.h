@@ -36,14 +36,18 @@ GridButtons valueButtons(const QString &newRow, const QString &removeRow, const 
 TControlGrid *designGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColumns columns,
                          const QString &hint);
 
-// A control grid wide enough to show all its columns, with its buttons under
-// it: a new empty row, deleting the row holding the cursor, and leaving one
-// empty row.
+// A control grid wide enough to show all its columns, with its buttons
+// under or beside it: a new empty row, deleting the row holding the cursor,
+// and leaving one empty row.
 class GridEditor : public QWidget {
     Q_OBJECT
 
 public:
-    GridEditor(TControlGrid &grid, const GridButtons &buttons);
+    // Where the buttons stand: under the grid, or in a column beside it,
+    // where a page holds several short lists.
+    enum class Buttons { Below, Beside };
+
+    GridEditor(TControlGrid &grid, const GridButtons &buttons, Buttons placement = Buttons::Below);
 };
 
 } // namespace tarnwick

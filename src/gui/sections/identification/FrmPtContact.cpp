@@ -171,7 +171,7 @@ QWidget *TFrmPtContact::phonePage()
                                         QStringLiteral("BtnClear") + name);
             for (auto *button : {&buttons.newRow, &buttons.removeRow, &buttons.clearRows})
                 button->caption.remove(u'&');
-            auto *editor = new GridEditor(*grid, buttons);
+            auto *editor = new GridEditor(*grid, buttons, GridEditor::Buttons::Beside);
             fields.addField(label, editor, list.mark);
         }
     });
