@@ -7,7 +7,7 @@ class QRadioButton;
 namespace tarnwick {
 
 // The format in which a digital form is delivered: its name, its version
-// (by number or by date), its specification, what the format holds, how it
+// (by number or by date), the document defining it, what it holds, how it
 // is decompressed and how large the transfer is.
 class TFrmDigitalTransferInformation : public TFrmPropertiesPages {
     Q_OBJECT
