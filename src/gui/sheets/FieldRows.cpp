@@ -6,6 +6,13 @@
 
 namespace tarnwick {
 
+QLabel *fieldCaption(const QString &caption, QWidget &field)
+{
+    auto *label = new QLabel(caption);
+    label->setBuddy(field.focusProxy() ? field.focusProxy() : &field);
+    return label;
+}
+
 FieldRows::FieldRows(QWidget *parent)
     : QGridLayout(parent)
 {
@@ -20,10 +27,7 @@ MandatoryMark *FieldRows::addField(const QString &label, QWidget *field, Mark ma
     // Labels line up after the marks once any field is marked.
     if (mark == Mark::Shown)
         setColumnMinimumWidth(0, marker->width());
-    auto *caption = new QLabel(label);
-    // A field made of several widgets (a grid with its buttons) names the
-    // one its mnemonic reaches.
-    caption->setBuddy(field->focusProxy() ? field->focusProxy() : field);
+    auto *caption = fieldCaption(label, *field);
     // The label of a field of several lines stands by its first line.
     const bool tall = field->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
     const Qt::Alignment alignment = tall ? Qt::AlignTop : Qt::AlignVCenter;

@@ -2,6 +2,7 @@
 
 #include "GridRecords.h"
 #include "Hint.h"
+#include "KeyboardAccess.h"
 #include "MaskedEdit.h"
 #include "MemoText.h"
 #include "SheetHost.h"
@@ -70,8 +71,10 @@ TFrmPropertiesPages::TFrmPropertiesPages(SheetHost &host)
         hintedButton(QStringLiteral("BtnCancel"), tr("Cancel"), tr("Close the Form without Saving Changes"));
     auto *apply =
         hintedButton(QStringLiteral("BtnApply"), tr("&Apply"), tr("Save Changes without Closing the Form"));
-    for (auto *button : {ok, cancel, apply})
+    for (auto *button : {ok, cancel, apply}) {
         buttons->addWidget(button);
+        m_sheetButtons.push_back(button);
+    }
     layout->addLayout(buttons);
     setWidget(client);
 
@@ -162,6 +165,11 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 
 void TFrmPropertiesPages::LoadControls()
 {
+    // The concrete sheet has built all its pages by now.
+    if (!m_keyboardAccessCompleted) {
+        completeKeyboardAccess(*m_pages, m_sheetButtons);
+        m_keyboardAccessCompleted = true;
+    }
     m_sectionNode = m_host.CurrentNode();
     beforeLoadingControls();
     transferControls(Transfer::Load);

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -143,6 +144,9 @@ private:
     TMetaDObject *m_dlgObject = nullptr;
     tarnwick::SectionNode *m_sectionNode = nullptr;
     QTabWidget *m_pages = nullptr;
+    // OK, Cancel and Apply, reachable from every page.
+    std::vector<QAbstractButton *> m_sheetButtons;
+    bool m_keyboardAccessCompleted = false;
     std::vector<QPointer<QWidget>> m_designedControls;
     std::map<const QTableWidget *, std::vector<int>> m_gridColumnItems;
     QPointer<QWidget> m_initialFocus;

@@ -2,6 +2,7 @@
 
 #include "FrmPropertiesPages.h"
 #include "Hint.h"
+#include "KeyboardAccess.h"
 #include "ObjectRadioButton.h"
 #include "WhenChosen.h"
 
@@ -27,6 +28,8 @@ SelectionsOrOther::SelectionsOrOther(TFrmPropertiesPages &sheet, const QString &
     m_typed = new QLineEdit;
     m_typed->setObjectName(boundName + QStringLiteral("Display"));
     setHint(*m_typed, tr("Enter Text"));
+    nameAfter(*m_list, *m_selections);
+    nameAfter(*m_typed, *m_other);
     m_bound = sheet.designControl<QLineEdit>(boundName, this);
     m_bound->hide();
 

@@ -92,7 +92,7 @@ TEST_F(EveryNode, OfSpatialDataOrganizationOpensItsSheetForEitherKind)
         QStringList shownPages;
         for (int page = 0; page < pages.count(); ++page) {
             if (pages.isTabVisible(page))
-                shownPages << pages.tabText(page);
+                shownPages << withoutMnemonic(pages.tabText(page));
         }
         EXPECT_EQ(shownPages, QStringList({"Indirect Reference", "Direct Reference Method", c.page}));
         if (c.description)

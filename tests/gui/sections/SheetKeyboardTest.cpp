@@ -1,7 +1,11 @@
-// Every sheet can be filled in with the keyboard alone: the Tab key follows
-// the layout of each page, and no two mnemonics of a page clash.
+// Every sheet can be filled in with the keyboard alone and read out by a
+// screen reader: the Tab key follows the layout of each page, every input
+// is named and reached by its caption's mnemonic, every page title and
+// button carries a mnemonic, and no two mnemonics of a page clash.
 
 #include "sections/SectionSheetFixture.h"
+#include "sheets/MandatoryMark.h"
+#include "sheets/Mnemonic.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -17,21 +21,52 @@
 namespace tarnwick::testing {
 namespace {
 
-// The letter after the single '&' of a caption, if any.
-QChar mnemonicOf(const QString &caption)
-{
-    for (int at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size(); at = caption.indexOf(u'&', at + 2)) {
-        if (caption[at + 1] != u'&')
-            return caption[at + 1].toLower();
-    }
-    return {};
-}
-
 bool takesInput(const QWidget &widget)
 {
     return qobject_cast<const QLineEdit *>(&widget) || qobject_cast<const QPlainTextEdit *>(&widget)
         || qobject_cast<const QComboBox *>(&widget) || qobject_cast<const QAbstractSpinBox *>(&widget)
         || qobject_cast<const QAbstractItemView *>(&widget);
+}
+
+// The inputs a user fills on the page; the edit inside a combo box or a
+// spin box and the headers of a grid belong to it.
+void appendInputs(const QWidget &scope, const QWidget &page, std::vector<QWidget *> &inputs)
+{
+    for (auto *child : scope.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&page))
+            continue;
+        if (takesInput(*child))
+            inputs.push_back(child);
+        else
+            appendInputs(*child, page, inputs);
+    }
+}
+
+std::vector<QWidget *> inputsOf(const QWidget &page)
+{
+    std::vector<QWidget *> inputs;
+    appendInputs(page, page, inputs);
+    return inputs;
+}
+
+// The label whose mnemonic reaches the input, if any.
+const QLabel *captionOf(const QWidget &input, const QWidget &page)
+{
+    for (const auto *label : page.findChildren<QLabel *>()) {
+        if (label->buddy() == &input)
+            return label;
+    }
+    return nullptr;
+}
+
+// The name that a screen reader announces: the input's own, or its
+// caption's text, which the toolkit lends to the input.
+QString accessibleNameOf(const QWidget &input, const QWidget &page)
+{
+    if (!input.accessibleName().isEmpty())
+        return input.accessibleName();
+    const auto *caption = captionOf(input, page);
+    return caption ? withoutMnemonic(caption->text()) : QString();
 }
 
 // Widgets that the Tab key reaches on the page, whatever the data enables.
@@ -41,20 +76,9 @@ bool tabStop(const QWidget &widget, const QWidget &page)
         && !qobject_cast<const QTabBar *>(&widget);
 }
 
-// The widgets of a layout in the order a reader takes them: rows from top
-// to bottom, each from left to right; a box or a widget with a layout of
-// its own is read whole where it stands.
-void appendInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidget *> &order);
-
-void appendWidget(QWidget &widget, const QWidget &page, std::vector<QWidget *> &order)
-{
-    if (tabStop(widget, page))
-        order.push_back(&widget);
-    if (widget.layout() && !takesInput(widget))
-        appendInLayoutOrder(*widget.layout(), page, order);
-}
-
-void appendInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidget *> &order)
+// The items of a layout in the order a reader takes them: rows from top
+// to bottom, each from left to right.
+std::vector<QLayoutItem *> itemsInReadingOrder(QLayout &layout)
 {
     std::vector<std::pair<std::pair<int, int>, QLayoutItem *>> items;
     auto *grid = qobject_cast<QGridLayout *>(&layout);
@@ -69,7 +93,27 @@ void appendInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidg
         items.push_back({{row, column}, layout.itemAt(i)});
     }
     std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[position, item] : items) {
+    std::vector<QLayoutItem *> ordered;
+    for (const auto &[position, item] : items)
+        ordered.push_back(item);
+    return ordered;
+}
+
+// The tab stops of a layout in reading order; a box or a widget with a
+// layout of its own is read whole where it stands.
+void appendInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidget *> &order);
+
+void appendWidget(QWidget &widget, const QWidget &page, std::vector<QWidget *> &order)
+{
+    if (tabStop(widget, page))
+        order.push_back(&widget);
+    if (widget.layout() && !takesInput(widget))
+        appendInLayoutOrder(*widget.layout(), page, order);
+}
+
+void appendInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidget *> &order)
+{
+    for (auto *item : itemsInReadingOrder(layout)) {
         if (auto *widget = item->widget())
             appendWidget(*widget, page, order);
         else if (auto *inner = item->layout())
@@ -90,6 +134,23 @@ std::vector<QWidget *> tabOrder(const std::vector<QWidget *> &stops)
         widget = widget->nextInFocusChain();
     } while (widget != stops.front() && order.size() <= stops.size());
     return order;
+}
+
+// The widgets of the page in reading order, as the user sees them: inputs,
+// buttons and labels; boxes and editors of several widgets read whole.
+void appendLeavesInLayoutOrder(QLayout &layout, const QWidget &page, std::vector<QWidget *> &order)
+{
+    for (auto *item : itemsInReadingOrder(layout)) {
+        auto *widget = item->widget();
+        if (widget && !widget->isVisibleTo(&page))
+            continue;
+        if (widget && widget->layout() && !takesInput(*widget))
+            appendLeavesInLayoutOrder(*widget->layout(), page, order);
+        else if (widget)
+            order.push_back(widget);
+        else if (auto *inner = item->layout())
+            appendLeavesInLayoutOrder(*inner, page, order);
+    }
 }
 
 QString described(const QWidget &widget)
@@ -131,38 +192,118 @@ TEST_F(SheetKeyboard, TabFollowsTheLayoutOnEveryPage)
     });
 }
 
-// Alt with a letter must reach one control of the page: the page titles,
-// the sheet's buttons and the page's buttons, boxes and labels of fields
-// share the letters.
+// A caption that Alt with a letter may reach while a page is shown.
+struct Reachable {
+    QString what;
+    QString caption;
+    // A box's title may go without; so may buttons that repeat each
+    // other's caption on the page, which a letter could not tell apart.
+    bool needsMnemonic = true;
+};
+
+// The titles of the pages shown with the page, the sheet's buttons, and
+// the page's buttons, boxes and labels of fields.
+std::vector<Reachable> reachableFrom(TFrmPropertiesPages &sheet, QTabWidget &pages, QWidget &page)
+{
+    std::vector<Reachable> reachable;
+    for (int i = 0; i < pages.count(); ++i) {
+        if (pages.isTabVisible(i) || pages.widget(i) == &page)
+            reachable.push_back({QStringLiteral("page"), pages.tabText(i)});
+    }
+    for (auto *button : {"BtnOk", "BtnCancel", "BtnApply"})
+        reachable.push_back({QStringLiteral("button"), control<QPushButton>(sheet, button).text()});
+    QStringList buttonCaptions;
+    for (const auto *button : page.findChildren<QAbstractButton *>())
+        buttonCaptions << withoutMnemonic(button->text());
+    for (const auto *button : page.findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(&page) && !button->text().isEmpty())
+            reachable.push_back({described(*button), button->text(),
+                                 buttonCaptions.count(withoutMnemonic(button->text())) == 1});
+    }
+    for (const auto *label : page.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&page) && label->buddy())
+            reachable.push_back({QStringLiteral("label"), label->text()});
+    }
+    for (const auto *group : page.findChildren<QGroupBox *>()) {
+        if (group->isVisibleTo(&page))
+            reachable.push_back({QStringLiteral("box"), group->title(), false});
+    }
+    return reachable;
+}
+
+// Alt with a letter must reach one control of the page.
 TEST_F(SheetKeyboard, NoTwoMnemonicsOfAPageClash)
 {
     forEveryPage(*this, [](TFrmPropertiesPages &sheet, QTabWidget &pages, QWidget &page, const std::string &where) {
-        std::vector<QString> captions;
-        for (int i = 0; i < pages.count(); ++i)
-            captions.push_back(QStringLiteral("page ") + pages.tabText(i));
-        for (auto *button : {"BtnOk", "BtnCancel", "BtnApply"})
-            captions.push_back(QStringLiteral("button ") + control<QPushButton>(sheet, button).text());
-        for (auto *button : page.findChildren<QAbstractButton *>()) {
-            if (button->isVisibleTo(&page))
-                captions.push_back(QStringLiteral("button ") + button->text());
-        }
-        for (auto *label : page.findChildren<QLabel *>()) {
-            if (label->isVisibleTo(&page) && label->buddy())
-                captions.push_back(QStringLiteral("label ") + label->text());
-        }
-        for (auto *group : page.findChildren<QGroupBox *>()) {
-            if (group->isVisibleTo(&page))
-                captions.push_back(QStringLiteral("box ") + group->title());
-        }
         std::map<QChar, QString> taken;
-        for (const auto &caption : captions) {
+        for (const auto &[what, caption, needed] : reachableFrom(sheet, pages, page)) {
             const auto letter = mnemonicOf(caption);
-            if (letter.isNull())
+            if (!letter)
                 continue;
-            const auto [at, added] = taken.emplace(letter, caption);
-            EXPECT_TRUE(added) << where << ": " << caption.toStdString() << " and " << at->second.toStdString()
-                               << " share Alt+" << QString(letter).toStdString();
+            const auto [at, added] = taken.emplace(*letter, what + u' ' + caption);
+            EXPECT_TRUE(added) << where << ": " << (what + u' ' + caption).toStdString() << " and "
+                               << at->second.toStdString() << " share Alt+" << QString(*letter).toStdString();
         }
+    });
+}
+
+// Alt with a letter reaches every page, every button and every input that
+// has a caption.
+TEST_F(SheetKeyboard, EveryPageButtonAndCaptionHasAMnemonic)
+{
+    forEveryPage(*this, [](TFrmPropertiesPages &sheet, QTabWidget &pages, QWidget &page, const std::string &where) {
+        QStringList without;
+        for (const auto &[what, caption, needed] : reachableFrom(sheet, pages, page)) {
+            if (needed && !mnemonicOf(caption))
+                without << what + QStringLiteral(" \"") + caption + u'"';
+        }
+        EXPECT_TRUE(without.isEmpty()) << where << ": without a mnemonic: " << without.join(", ").toStdString();
+    });
+}
+
+// A screen reader announces every input by a name of its own: its
+// caption's words, without the mnemonic's '&' or a closing colon.
+TEST_F(SheetKeyboard, EveryInputIsNamed)
+{
+    forEveryPage(*this, [](TFrmPropertiesPages &, QTabWidget &, QWidget &page, const std::string &where) {
+        QStringList unnamed;
+        QStringList misnamed;
+        std::map<QString, QString> named;
+        for (const auto *input : inputsOf(page)) {
+            const auto name = accessibleNameOf(*input, page);
+            if (name.isEmpty())
+                unnamed << described(*input);
+            else if (name.contains(u'&') || name.endsWith(u':') || name != name.trimmed())
+                misnamed << described(*input) + QStringLiteral(" \"") + name + u'"';
+            else if (const auto [at, added] = named.emplace(name, described(*input)); !added)
+                misnamed << described(*input) + QStringLiteral(" and ") + at->second + QStringLiteral(" \"") + name
+                        + u'"';
+        }
+        EXPECT_TRUE(unnamed.isEmpty()) << where << ": inputs without a name: " << unnamed.join(", ").toStdString();
+        EXPECT_TRUE(misnamed.isEmpty()) << where << ": names with marks, or shared: "
+                                        << misnamed.join(", ").toStdString();
+    });
+}
+
+// The label standing before an input names it, and its mnemonic takes the
+// focus there.
+TEST_F(SheetKeyboard, TheCaptionBeforeAnInputIsItsBuddy)
+{
+    forEveryPage(*this, [](TFrmPropertiesPages &, QTabWidget &, QWidget &page, const std::string &where) {
+        std::vector<QWidget *> leaves;
+        appendLeavesInLayoutOrder(*page.layout(), page, leaves);
+        std::erase_if(leaves, [](const QWidget *leaf) { return qobject_cast<const MandatoryMark *>(leaf); });
+        QStringList strays;
+        for (std::size_t i = 1; i < leaves.size(); ++i) {
+            const auto *caption = qobject_cast<const QLabel *>(leaves[i - 1]);
+            if (!caption || caption->text().isEmpty() || !takesInput(*leaves[i]))
+                continue;
+            const auto *buddy = caption->buddy();
+            if (!buddy || (buddy != leaves[i] && buddy->focusProxy() != leaves[i]))
+                strays << QStringLiteral("label \"%1\" before %2").arg(caption->text(), described(*leaves[i]));
+        }
+        EXPECT_TRUE(strays.isEmpty()) << where << ": captions that do not lead to their input: "
+                                      << strays.join(", ").toStdString();
     });
 }
 
@@ -173,7 +314,7 @@ TEST_F(SheetKeyboard, TheMnemonicOfAListsLabelReachesItsGrid)
     host.area.setActiveSubWindow(&sheet);
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     for (int i = 0; i < pages.count(); ++i) {
-        if (pages.tabText(i) == QStringLiteral("Phone"))
+        if (withoutMnemonic(pages.tabText(i)) == QStringLiteral("Phone"))
             pages.setCurrentIndex(i);
     }
     for (const auto &[key, grid] : {std::pair{Qt::Key_V, "CtrlGridPhVoice"}, std::pair{Qt::Key_F, "CtrlGridPhFax"},

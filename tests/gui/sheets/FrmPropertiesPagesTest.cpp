@@ -41,10 +41,10 @@ TEST_F(SheetFramework, OpeningLocksTheMainWindowAndClosingReleasesIt)
     for (const auto &[name, caption, hint] : {
              std::tuple{"BtnOk", "OK", "Save Changes and Close the Form"},
              std::tuple{"BtnCancel", "Cancel", "Close the Form without Saving Changes"},
-             std::tuple{"BtnApply", "&Apply", "Save Changes without Closing the Form"},
+             std::tuple{"BtnApply", "Apply", "Save Changes without Closing the Form"},
          }) {
         auto &button = control<QPushButton>(sheet, name);
-        EXPECT_EQ(button.text(), QLatin1String(caption));
+        EXPECT_EQ(withoutMnemonic(button.text()), QLatin1String(caption));
         EXPECT_EQ(button.toolTip(), QLatin1String(hint));
         EXPECT_EQ(button.statusTip(), QLatin1String(hint));
     }

@@ -3,6 +3,7 @@
 #include "model/MetaSection.h"
 #include "model/SheetOpener.h"
 #include "sheets/FrmPropertiesPages.h"
+#include "sheets/Mnemonic.h"
 #include "sheets/PropertySheetOpener.h"
 #include "sheets/SheetHost.h"
 #include "support/ScriptedPrompts.h"

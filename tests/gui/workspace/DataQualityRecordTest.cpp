@@ -57,7 +57,7 @@ protected:
         auto &grid = control<TControlGrid>(assessments, "ControlGridAssesmentRecords");
         typeIntoCell(grid, 0, 0, value);
         typeIntoCell(grid, 0, 1, explanation);
-        typeMemo(page(sheet, sheet.findChild<QTabWidget *>()->tabText(0)), "MemAttributeAccuracyReport", report);
+        typeMemo(page(sheet, withoutMnemonic(sheet.findChild<QTabWidget *>()->tabText(0))), "MemAttributeAccuracyReport", report);
         ok(sheet);
     }
 

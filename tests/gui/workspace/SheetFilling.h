@@ -142,7 +142,7 @@ protected:
     {
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         for (int index = 0; index < pages.count(); ++index) {
-            if (pages.tabText(index) == title) {
+            if (withoutMnemonic(pages.tabText(index)) == title) {
                 pages.setCurrentIndex(index);
                 return *pages.widget(index);
             }

@@ -3,6 +3,7 @@
 #include "sheets/DateEdit.h"
 #include "sheets/DropDownList.h"
 #include "sheets/Hint.h"
+#include "sheets/KeyboardAccess.h"
 #include "sheets/ObjectRadioButton.h"
 #include "sheets/WhenChosen.h"
 
@@ -59,6 +60,7 @@ QWidget *TFrmDigitalTransferInformation::createVersionPage()
     m_versionNumber = radioButton("BtnVersionNumber", tr("Version Number"));
     m_versionDate = radioButton("BtnVersionDate", tr("Version Date"));
     m_number = designEdit(QStringLiteral("EdtFormatVersionNumber"));
+    nameAfter(*m_number, *m_versionNumber);
     auto *dateGroup = new QGroupBox(tr("Version Date"));
     auto *date = new DateEdit(*this, QStringLiteral("EdtFormatVersionDate"), tr("Enter Date from Right Button"));
     (new QVBoxLayout(dateGroup))->addWidget(date);

@@ -20,6 +20,8 @@ ContactAddressPicker::ContactAddressPicker(QWidget *parent)
     m_list->setToolTip(tr("The contact's addresses, such as a mailing and a physical one"));
     auto *label = new QLabel(tr("A&ddress"));
     label->setBuddy(m_list);
+    // The address fields below are named "Address" too.
+    m_list->setAccessibleName(tr("Addresses of the contact"));
     auto *add = new QPushButton(tr("&New Address"));
     add->setObjectName(QStringLiteral("BtnNewAddress"));
     m_remove = new QPushButton(tr("Re&move Address"));

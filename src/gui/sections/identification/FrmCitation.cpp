@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -101,7 +102,7 @@ TFrmCitation::TFrmCitation(SheetHost &host)
     details->noneBox().setObjectName(QStringLiteral("ChkOtherInf"));
     auto *otherLayout = new QVBoxLayout(otherInfo);
     otherLayout->addWidget(links, 1);
-    otherLayout->addWidget(new QLabel(tr("Additional Information")));
+    otherLayout->addWidget(fieldCaption(tr("Additional Information"), details->memo()));
     otherLayout->addWidget(details, 1);
     pages().addTab(otherInfo, tr("Other Info"));
 

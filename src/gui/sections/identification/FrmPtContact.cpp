@@ -10,6 +10,7 @@
 #include "sheets/GridEditor.h"
 #include "sheets/MandatoryMark.h"
 #include "sheets/MemoText.h"
+#include "sheets/Mnemonic.h"
 #include "sheets/WhenChosen.h"
 
 #include <QGroupBox>
@@ -104,10 +105,10 @@ QWidget *TFrmPtContact::addressPage()
     m_addressTypeButtons[2]->setChecked(true);
     // The buttons are a view of this hidden edit, which holds the stored text.
     m_addressType = designControl<QLineEdit>(QStringLiteral("EdtAddrType"), type);
-    m_addressType->setText(m_addressTypeButtons[2]->text());
+    m_addressType->setText(withoutMnemonic(m_addressTypeButtons[2]->text()));
     m_addressType->hide();
     for (auto *button : m_addressTypeButtons)
-        whenChosen(*button, this, [this, button] { m_addressType->setText(button->text()); });
+        whenChosen(*button, this, [this, button] { m_addressType->setText(withoutMnemonic(button->text())); });
     connect(m_addressType, &QLineEdit::textChanged, this, &TFrmPtContact::showAddressType);
 
     auto *information = new QGroupBox(tr("Address Information"));
@@ -195,7 +196,7 @@ void TFrmPtContact::showAddressType()
 {
     // The most common address type is the one looked at first.
     for (auto it = m_addressTypeButtons.rbegin(); it != m_addressTypeButtons.rend(); ++it) {
-        if ((*it)->text() == m_addressType->text()) {
+        if (withoutMnemonic((*it)->text()) == m_addressType->text()) {
             (*it)->setChecked(true);
             return;
         }
@@ -280,7 +281,7 @@ void TFrmPtContact::storeShownAddress()
 void TFrmPtContact::showAddress()
 {
     // A new address starts as the sheet designed it.
-    m_addressType->setText(m_addressTypeButtons[2]->text());
+    m_addressType->setText(withoutMnemonic(m_addressTypeButtons[2]->text()));
     for (auto *field : m_addressFields) {
         if (auto *memo = qobject_cast<QPlainTextEdit *>(field)) {
             memo->clear();

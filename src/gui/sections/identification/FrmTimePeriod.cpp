@@ -4,8 +4,10 @@
 #include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
 #include "model/MetaSection.h"
+#include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
+#include "sheets/Mnemonic.h"
 #include "sheets/NamedRadioButton.h"
 #include "sheets/WhenChosen.h"
 
@@ -99,7 +101,7 @@ TFrmTimePeriod::TFrmTimePeriod(SheetHost &host, const TimePeriodDesign &design)
 
     m_multipleGroup = new QGroupBox(tr("Multiple"));
     auto *multipleLayout = new QGridLayout(m_multipleGroup);
-    multipleLayout->addWidget(new QLabel(tr("Date")), 0, 0);
+    multipleLayout->addWidget(fieldCaption(tr("Date"), *multiple), 0, 0);
     multipleLayout->addWidget(new QLabel(tr("- (Minimum of 2.)")), 0, 1);
     multipleLayout->addWidget(multiple, 1, 0, 1, 2);
 
@@ -122,7 +124,7 @@ QWidget *TFrmTimePeriod::createAlternativesPage(const TimePeriodDesign &design)
     m_singleGroup = new QGroupBox(tr("Single"));
     auto *clearSingle = clearCellButton("BtnClearSingle", tr(design.clearCellHint));
     auto *singleLayout = new QVBoxLayout(m_singleGroup);
-    singleLayout->addWidget(new QLabel(tr("Date")));
+    singleLayout->addWidget(fieldCaption(tr("Date"), *m_single));
     singleLayout->addWidget(m_single);
     singleLayout->addWidget(clearSingle, 0, Qt::AlignRight);
     singleLayout->addStretch(1);
@@ -130,9 +132,9 @@ QWidget *TFrmTimePeriod::createAlternativesPage(const TimePeriodDesign &design)
     m_rangeGroup = new QGroupBox(tr("Range"));
     auto *clearRange = clearCellButton("BtnClearRange", tr(design.clearCellHint));
     auto *rangeLayout = new QVBoxLayout(m_rangeGroup);
-    rangeLayout->addWidget(new QLabel(tr("Start Date")));
+    rangeLayout->addWidget(fieldCaption(tr("Start Date"), *m_rangeStart));
     rangeLayout->addWidget(m_rangeStart);
-    rangeLayout->addWidget(new QLabel(tr("End Date")));
+    rangeLayout->addWidget(fieldCaption(tr("End Date"), *m_rangeEnd));
     rangeLayout->addWidget(m_rangeEnd);
     rangeLayout->addWidget(clearRange, 0, Qt::AlignRight);
     rangeLayout->addStretch(1);
@@ -251,13 +253,13 @@ void TFrmTimePeriod::clearRangeCell()
 void TFrmTimePeriod::currentnessChosen(QRadioButton &button)
 {
     if (&button != m_otherCurrentness) {
-        m_currentness->setText(button.text());
+        m_currentness->setText(withoutMnemonic(button.text()));
         m_currentness->setEnabled(false);
         return;
     }
     m_currentness->setEnabled(true);
-    if (m_currentnessButtons.first()->text() == m_currentness->text()
-        || m_currentnessButtons.at(1)->text() == m_currentness->text())
+    if (withoutMnemonic(m_currentnessButtons.first()->text()) == m_currentness->text()
+        || withoutMnemonic(m_currentnessButtons.at(1)->text()) == m_currentness->text())
         m_currentness->clear();
     if (m_currentness->isVisible()) {
         m_currentness->setFocus();
@@ -270,7 +272,7 @@ void TFrmTimePeriod::currentnessTextChanged(const QString &text)
     // The standard's two fixed references select their button; any other
     // text is an "Other" reference.
     for (auto *button : m_currentnessButtons) {
-        if (button == m_otherCurrentness || button->text() == text) {
+        if (button == m_otherCurrentness || withoutMnemonic(button->text()) == text) {
             button->setChecked(true);
             return;
         }

@@ -1,6 +1,7 @@
 #include "PublicationDate.h"
 
 #include "controls/TimeDialog.h"
+#include "sheets/FieldRows.h"
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/MandatoryMark.h"
 #include "sheets/ObjectSpeedButton.h"
@@ -67,11 +68,11 @@ PublicationDate::PublicationDate(TFrmPropertiesPages &sheet)
     m_timeUnknown = named(new QRadioButton(tr("Unknown")), "RBtnTimeUnk");
     m_timeKnown->setChecked(true);
     auto *timeLayout = new QGridLayout(timeGroup);
-    timeLayout->addWidget(new QLabel(tr("Time")), 0, 0);
+    timeLayout->addWidget(fieldCaption(tr("Time"), *m_time), 0, 0);
     timeLayout->addWidget(m_time, 0, 1);
     timeLayout->addWidget(m_newTime, 0, 2);
     timeLayout->addWidget(m_removeTime, 0, 3);
-    timeLayout->addWidget(new QLabel(tr("Type")), 1, 0);
+    timeLayout->addWidget(fieldCaption(tr("Type"), *m_timeType), 1, 0);
     timeLayout->addWidget(m_timeType, 1, 1, 1, 3);
     timeLayout->addWidget(m_timeKnown, 2, 1);
     timeLayout->addWidget(m_timeUnknown, 3, 1);

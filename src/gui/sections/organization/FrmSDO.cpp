@@ -8,6 +8,7 @@
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
+#include "sheets/KeyboardAccess.h"
 #include "sheets/NamedRadioButton.h"
 #include "sheets/OptionalMemo.h"
 #include "sheets/WhenChosen.h"
@@ -133,6 +134,7 @@ QWidget *TFrmSDO::sdtsPage()
         tr("Void polygon composed of rings")};
     auto *grid = designGrid(*this, QStringLiteral("CtrlGridSDTS"), objectColumns(160, types),
                             tr("Pick from the List for Type, Enter Integer for Count"));
+    nameAfter(*grid, *m_sdts);
     auto *page = new GridEditor(*grid, objectListButtons(QStringLiteral("SDTS")));
     page->setObjectName(QStringLiteral("SDTS"));
     return page;
@@ -147,6 +149,7 @@ QWidget *TFrmSDO::vpfPage()
     auto *grid = designGrid(*this, QStringLiteral("CtrlGridVPF"),
                             objectColumns(100, {tr("Node"), tr("Edge"), tr("Face"), tr("Text")}),
                             tr("Pick Value from the List for Type, Enter Integer for Count"));
+    nameAfter(*grid, *m_vpf);
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("VPF"));
     auto *fields = new FieldRows;

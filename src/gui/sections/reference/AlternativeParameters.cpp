@@ -2,8 +2,10 @@
 
 #include "ControlContents.h"
 #include "sheets/FrmPropertiesPages.h"
+#include "sheets/KeyboardAccess.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <map>
@@ -38,6 +40,9 @@ AlternativeParameters::AlternativeParameters(TFrmPropertiesPages &sheet, std::ve
         button->setObjectName(buttonName(alternative.name));
         layout->addWidget(button, index, 0, Qt::AlignTop);
         layout->addWidget(alternative.controls, index, 1);
+        // Controls without captions of their own are captioned by their button.
+        if (alternative.controls->findChildren<QLabel *>().isEmpty())
+            nameAfter(*alternative.controls, *button);
         m_buttons.push_back(button);
         m_controls.push_back(alternative.controls);
         connect(button, &QRadioButton::toggled, this, [this, index](bool chosen) {

@@ -2,6 +2,8 @@
 
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/Hint.h"
+#include "sheets/KeyboardAccess.h"
+#include "sheets/Mnemonic.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,6 +35,7 @@ FixedChoice::FixedChoice(TFrmPropertiesPages &sheet, const FixedChoiceDesign &de
     connect(m_other, &QAbstractButton::clicked, this, &FixedChoice::chooseOther);
 
     m_edit = sheet.designEdit(design.editName, design.editHint);
+    nameAfter(*m_edit, *m_other);
     layout->addWidget(m_edit);
     layout->addStretch(1);
 
@@ -49,6 +52,7 @@ void FixedChoice::addListButton(const FixedChoiceList &listed, QLayout &layout)
     m_list = new QComboBox;
     m_list->setObjectName(listed.listName);
     m_list->addItems(listed.entries);
+    nameAfter(*m_list, *m_listButton);
     m_list->setCurrentIndex(-1);
     setHint(*m_list, listed.listHint);
     auto *row = new QHBoxLayout;
@@ -63,7 +67,7 @@ void FixedChoice::addListButton(const FixedChoiceList &listed, QLayout &layout)
 void FixedChoice::chooseFixed(QAbstractButton &button)
 {
     button.setChecked(true);
-    m_edit->setText(button.text());
+    m_edit->setText(withoutMnemonic(button.text()));
     lockEdit(true);
 }
 
@@ -125,7 +129,7 @@ void FixedChoice::matchText(Empty emptyText)
         return;
     }
     for (auto *button : m_buttons->buttons()) {
-        if (button != m_other && button != m_listButton && button->text() == text) {
+        if (button != m_other && button != m_listButton && withoutMnemonic(button->text()) == text) {
             chooseFixed(*button);
             return;
         }

@@ -4,6 +4,7 @@
 #include "controls/ControlGrid.h"
 #include "sections/reference/ProjectionSections.h"
 #include "sections/reference/ProjectionTable.h"
+#include "sheets/FieldRows.h"
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/GridEditor.h"
 #include "sheets/Hint.h"
@@ -107,6 +108,7 @@ QWidget *twoRowGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColum
             grid->setCellText(grid->currentRow(), grid->currentColumn(), {});
     });
     auto *box = new QWidget;
+    box->setFocusProxy(grid);
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
@@ -148,8 +150,9 @@ QWidget *obliqueLineAzimuthFields(TFrmPropertiesPages &sheet, HintWording wordin
     int row = 0;
     for (const auto &item : azimuth.Children) {
         const auto &description = *describeParameter(item->ClassType());
-        layout->addWidget(new QLabel(captionOf(description)), row, 0);
-        layout->addWidget(designItemParameter(sheet, item->ClassType(), item->ControlName, wording), row, 1);
+        auto *parameter = designItemParameter(sheet, item->ClassType(), item->ControlName, wording);
+        layout->addWidget(fieldCaption(captionOf(description), *parameter), row, 0);
+        layout->addWidget(parameter, row, 1);
         ++row;
     }
     layout->setColumnStretch(1, 1);
@@ -185,6 +188,7 @@ QWidget *designParameterEdit(TFrmPropertiesPages &sheet, const QString &name, co
     // Room for a coordinate as the dialog writes it.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-000.000000000")));
     auto *row = new QWidget;
+    row->setFocusProxy(edit);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit, 1);
@@ -212,7 +216,7 @@ QWidget *designProjectionParameters(TFrmPropertiesPages &sheet, const ParameterS
         if (hasOwnCaption(slot)) {
             rows->addWidget(controls, row, 0, 1, 2);
         } else {
-            rows->addWidget(new QLabel(captionOf(*describeParameter(slot.elementClass))), row, 0);
+            rows->addWidget(fieldCaption(captionOf(*describeParameter(slot.elementClass)), *controls), row, 0);
             rows->addWidget(controls, row, 1);
         }
         ++row;

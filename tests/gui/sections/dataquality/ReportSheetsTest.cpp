@@ -57,8 +57,8 @@ TEST_F(DataQualitySheets, AccuracySheetsOpenOnTheirAssessmentsUnderTheirOwnTitle
         EXPECT_EQ(sheet.windowTitle(), c.caption);
         auto &pages = control<QTabWidget>(sheet, "PageControl1");
         ASSERT_EQ(pages.count(), 2) << c.caption.toStdString();
-        EXPECT_EQ(pages.tabText(0), c.reportTitle);
-        EXPECT_EQ(pages.tabText(1), QStringLiteral("Quantitative Accuracy Assesment"));
+        EXPECT_EQ(withoutMnemonic(pages.tabText(0)), c.reportTitle);
+        EXPECT_EQ(withoutMnemonic(pages.tabText(1)), QStringLiteral("Quantitative Accuracy Assesment"));
         EXPECT_EQ(pages.currentIndex(), 1);
         auto &grid = control<TControlGrid>(sheet, "ControlGridAssesmentRecords");
         EXPECT_EQ(grid.toolTip(), c.gridHint);
@@ -153,7 +153,7 @@ TEST_F(DataQualitySheets, SheetsOfOneTextStoreItAsTyped)
     for (const auto &c : cases) {
         auto &sheet = open(c.node);
         EXPECT_EQ(sheet.windowTitle(), c.caption);
-        EXPECT_EQ(control<QTabWidget>(sheet, "PageControl1").tabText(0), QStringLiteral("General"));
+        EXPECT_EQ(withoutMnemonic(control<QTabWidget>(sheet, "PageControl1").tabText(0)), QStringLiteral("General"));
         auto &field = control<QWidget>(sheet, c.control);
         EXPECT_EQ(field.toolTip(), c.hint) << c.control;
         if (auto *memo = qobject_cast<QPlainTextEdit *>(&field))

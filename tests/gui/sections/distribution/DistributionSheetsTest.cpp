@@ -21,7 +21,7 @@ QStringList pageTitles(TFrmPropertiesPages &sheet)
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     QStringList titles;
     for (int index = 0; index < pages.count(); ++index)
-        titles << pages.tabText(index);
+        titles << withoutMnemonic(pages.tabText(index));
     return titles;
 }
 
@@ -232,7 +232,7 @@ void expectValuesListed(Fixture &fixture, const ValueList &list, const std::stri
     auto &grid = control<TControlGrid>(sheet, list.grid);
     EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), list.title);
     EXPECT_EQ(grid.toolTip(), list.hint);
-    EXPECT_EQ(control<QPushButton>(sheet, list.newRow).text(), list.newCaption);
+    EXPECT_EQ(withoutMnemonic(control<QPushButton>(sheet, list.newRow).text()), list.newCaption);
     typeIntoCell(grid, 0, 0, QStringLiteral("first"));
     click(sheet, list.newRow);
     typeIntoCell(grid, 1, 0, QStringLiteral("second"));
@@ -252,7 +252,7 @@ TEST_F(NetworkAddress, ResourceNamesAreListedRowByRow)
 {
     expectValuesListed(*this,
                        {"CtrlGridNetworkResourceName", "Network Resource Name", "Enter Text or URL", "BtnNewOriginator",
-                        "&New"},
+                        "New"},
                        "\t\tNetwork_Resource_Name: first\r\n\t\tNetwork_Resource_Name: second\r\n");
 }
 

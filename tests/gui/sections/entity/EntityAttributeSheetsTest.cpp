@@ -98,8 +98,8 @@ TEST_F(EntityAttributeSheets, AccuracyHasANumberAndAnExplanation)
     auto &sheet = open(path);
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     ASSERT_EQ(pages.count(), 2);
-    EXPECT_EQ(pages.tabText(0), QStringLiteral("Accuracy"));
-    EXPECT_EQ(pages.tabText(1), QStringLiteral("Explanation"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Accuracy"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(1)), QStringLiteral("Explanation"));
     EXPECT_EQ(pages.widget(1)->objectName(), QStringLiteral("TabAttributeValueAccuracyExplanation"));
     EXPECT_EQ(control<QLineEdit>(sheet, "EdtAttributeValueAccuracy").toolTip(), QStringLiteral("Enter Real Number"));
     typeInto(sheet, "EdtAttributeValueAccuracy", QStringLiteral("0.95"));
@@ -298,8 +298,8 @@ TEST_F(EntityAttributeSheets, TheOverviewSheetOpensOnTheCitationsWhileTheOvervie
     auto &sheet = open(overview);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("OverView Description"));
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
-    EXPECT_EQ(pages.tabText(0), QStringLiteral("Overview"));
-    EXPECT_EQ(pages.tabText(1), QStringLiteral("Detail Citation"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Overview"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(1)), QStringLiteral("Detail Citation"));
     EXPECT_EQ(pages.currentWidget()->objectName(), QStringLiteral("TabDetailCitation"));
 
     auto &citations = control<TControlGrid>(sheet, "CtrlGridEntityandAttributeDetailCitation");

@@ -46,7 +46,7 @@ TEST_F(ConstraintSheets, NewConstraintsOpenOnOtherAndStayIncompleteWhenEmpty)
     for (const auto &sheetCase : constraintSheets) {
         auto &sheet = open(sheetCase.node);
         EXPECT_EQ(sheet.windowTitle(), QLatin1String(sheetCase.caption));
-        EXPECT_EQ(control<QRadioButton>(sheet, "RBtnAconstraintNone").text(), QLatin1String(sheetCase.noneCaption));
+        EXPECT_EQ(withoutMnemonic(control<QRadioButton>(sheet, "RBtnAconstraintNone").text()), QLatin1String(sheetCase.noneCaption));
         EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnAConstraintOther").isChecked());
         EXPECT_TRUE(control<QPlainTextEdit>(sheet, sheetCase.memoName).isEnabled());
         ok(sheet);

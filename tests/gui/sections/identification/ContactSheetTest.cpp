@@ -51,8 +51,8 @@ TEST_F(ContactSheet, ShowsItsPagesAndMarksThePersonAtFirst)
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Point of Contact"));
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     ASSERT_EQ(pages.count(), 4);
-    EXPECT_EQ(pages.tabText(0), QStringLiteral("Contact"));
-    EXPECT_EQ(pages.tabText(3), QStringLiteral("Instructions"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Contact"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(3)), QStringLiteral("Instructions"));
     EXPECT_TRUE(control<QRadioButton>(sheet, "RBtnPerson").isChecked());
     EXPECT_TRUE(markedField(sheet, "EdtPer"));
     EXPECT_FALSE(markedField(sheet, "EdtOrg"));

@@ -61,10 +61,10 @@ TEST_F(CitationSheet, OpensOnPublicationInfoWithTheDesignedPages)
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     QStringList titles;
     for (int page = 0; page < pages.count(); ++page)
-        titles.append(pages.tabText(page));
+        titles.append(withoutMnemonic(pages.tabText(page)));
     EXPECT_EQ(titles, (QStringList{"Originator(s)", "Publication Date", "Title", "Geo Data", "Series", "Other Info",
                                    "Publication Info", "Larger Work Citation"}));
-    EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Publication Info"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(pages.currentIndex())), QStringLiteral("Publication Info"));
     EXPECT_TRUE(control<QCheckBox>(sheet, "ChkOtherInf").isChecked());
     EXPECT_FALSE(control<QPlainTextEdit>(sheet, "MemAddtlInfo").isEnabled());
     EXPECT_EQ(control<QComboBox>(sheet, "CmbRepForm").count(), 9);

@@ -67,7 +67,7 @@ protected:
 TEST_F(KeywordsSheet, OpensOnTheTemporalPage)
 {
     auto &pages = control<QTabWidget>(open(), "PageControl1");
-    EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Temporal"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(pages.currentIndex())), QStringLiteral("Temporal"));
     for (const char *button : {"BtnKeywordsTheme", "BtnKeywordsPlace", "BtnKeywordsStratum", "BtnKeywordsTemporal"})
         EXPECT_FALSE(control<QWidget>(pages, button).isEnabled()) << button;
 }

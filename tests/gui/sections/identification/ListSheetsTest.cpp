@@ -23,8 +23,8 @@ TEST_F(ListSheets, StatusOffersTheStandardsValuesAndOpensOnUpdateFrequency)
     auto &sheet = open({"Identification", "Status"});
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Identification - Data Set Status"));
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
-    EXPECT_EQ(pages.tabText(0), QStringLiteral("Progress Status"));
-    EXPECT_EQ(pages.tabText(1), QStringLiteral("Update Frequency"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Progress Status"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(1)), QStringLiteral("Update Frequency"));
     EXPECT_EQ(pages.currentIndex(), 1);
 
     auto &progress = control<QComboBox>(sheet, "CmbProgress");

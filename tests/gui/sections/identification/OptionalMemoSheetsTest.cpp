@@ -30,7 +30,7 @@ TEST_F(OptionalMemoSheets, AnEmptyElementOpensWithNoneCheckedAndTheMemoGreyed)
         EXPECT_EQ(sheet.windowTitle(), QLatin1String(sheetCase.caption));
         auto &memo = control<QPlainTextEdit>(sheet, sheetCase.memoName);
         auto &none = control<QCheckBox>(sheet, "ChkNone");
-        EXPECT_EQ(none.text(), QStringLiteral("None"));
+        EXPECT_EQ(withoutMnemonic(none.text()), QStringLiteral("None"));
         EXPECT_TRUE(none.isChecked()) << sheetCase.node;
         EXPECT_FALSE(memo.isEnabled()) << sheetCase.node;
         click(sheet, "BtnCancel");
@@ -90,9 +90,9 @@ TEST_F(OptionalMemoSheets, DescriptionOpensOnPurposeAndStoresAllThreeTexts)
     auto &sheet = open({"Identification", "Description"});
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     ASSERT_EQ(pages.count(), 3);
-    EXPECT_EQ(pages.tabText(0), QStringLiteral("Abstract"));
-    EXPECT_EQ(pages.tabText(1), QStringLiteral("Purpose"));
-    EXPECT_EQ(pages.tabText(2), QStringLiteral("Supplemental"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Abstract"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(1)), QStringLiteral("Purpose"));
+    EXPECT_EQ(withoutMnemonic(pages.tabText(2)), QStringLiteral("Supplemental"));
     EXPECT_EQ(pages.currentIndex(), 1);
 
     typeInto(control<QPlainTextEdit>(sheet, "MemAbstract"), QStringLiteral("What the data set holds"));

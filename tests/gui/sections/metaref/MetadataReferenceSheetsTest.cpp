@@ -47,12 +47,12 @@ TEST_F(MetadataReferenceSheets, DatePagesHoldReadOnlyFieldsWithTheirHints)
     ASSERT_EQ(pages.count(), 3);
     for (int page = 0; page < 3; ++page) {
         const auto &[title, editName, hint] = expected[static_cast<std::size_t>(page)];
-        EXPECT_EQ(pages.tabText(page), title);
+        EXPECT_EQ(withoutMnemonic(pages.tabText(page)), title);
         auto &edit = control<QLineEdit>(*pages.widget(page), editName);
         EXPECT_TRUE(edit.isReadOnly());
         EXPECT_EQ(edit.toolTip(), hint);
-        EXPECT_EQ(control<QToolButton>(*pages.widget(page), "SpBNewDate").text(), QStringLiteral("New Date"));
-        EXPECT_EQ(control<QToolButton>(*pages.widget(page), "SpBClearDate").text(), QStringLiteral("Clear Date"));
+        EXPECT_EQ(withoutMnemonic(control<QToolButton>(*pages.widget(page), "SpBNewDate").text()), QStringLiteral("New Date"));
+        EXPECT_EQ(withoutMnemonic(control<QToolButton>(*pages.widget(page), "SpBClearDate").text()), QStringLiteral("Clear Date"));
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(MetadataReferenceSheets, ANewStandardIsTheFgdcStandard)
     auto &sheet = open(standard);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Standard Information"));
     auto &fgdc = control<QRadioButton>(sheet, "RBtnFGDC");
-    EXPECT_EQ(fgdc.text(), QStringLiteral("FGDC Content Standards for Geospatial Metadata"));
+    EXPECT_EQ(withoutMnemonic(fgdc.text()), QStringLiteral("FGDC Content Standards for Geospatial Metadata"));
     EXPECT_TRUE(fgdc.isChecked());
     auto &name = control<QLineEdit>(sheet, "EdtStandard");
     EXPECT_EQ(name.text(), fgdcName);

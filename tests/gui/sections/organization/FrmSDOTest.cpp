@@ -59,7 +59,7 @@ TEST_F(SpatialOrganizationSheet, PagesTitlesAndListsAreThoseOfTheSection)
     ASSERT_EQ(pages.count(), 4);
     const QStringList titles{"Indirect Reference", "Direct Reference Method", "Raster", "Point/Vector"};
     for (int page = 0; page < pages.count(); ++page)
-        EXPECT_EQ(pages.tabText(page), titles[page]);
+        EXPECT_EQ(withoutMnemonic(pages.tabText(page)), titles[page]);
     auto entries = [](QComboBox &list) {
         QStringList texts;
         for (int entry = 0; entry < list.count(); ++entry)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheets/Mnemonic.h"
+
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -15,7 +17,7 @@ inline std::vector<std::string> shownPages(QWidget &sheet)
     std::vector<std::string> titles;
     for (int index = 0; index < pages.count(); ++index) {
         if (pages.isTabVisible(index))
-            titles.push_back(pages.tabText(index).toStdString());
+            titles.push_back(withoutMnemonic(pages.tabText(index)).toStdString());
     }
     return titles;
 }
@@ -25,7 +27,7 @@ inline void turnTo(QWidget &sheet, const QString &title)
 {
     auto &pages = *sheet.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     for (int index = 0; index < pages.count(); ++index) {
-        if (pages.tabText(index) == title) {
+        if (withoutMnemonic(pages.tabText(index)) == title) {
             pages.setCurrentIndex(index);
             return;
         }

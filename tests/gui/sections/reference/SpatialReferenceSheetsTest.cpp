@@ -262,7 +262,7 @@ TEST_F(SpatialReferenceSheets, GeographicAndLocalSheetsStoreWhatIsTyped)
     const auto localPlanarPath = below(planar1, "Local Planar");
     auto &localPlanar = open(localPlanarPath);
     auto &pages = control<QTabWidget>(localPlanar, "PageControl1");
-    EXPECT_EQ(pages.tabText(pages.currentIndex()), "Georeference Information");
+    EXPECT_EQ(withoutMnemonic(pages.tabText(pages.currentIndex())), "Georeference Information");
     typeInto(control<QPlainTextEdit>(localPlanar, "MemLocalGeoreference"), QStringLiteral("Tied to bench mark 12"));
     ok(localPlanar);
     EXPECT_EQ(memo(localPlanarPath, "MemLocalGeoreference").Lines, std::vector<std::string>{"Tied to bench mark 12"});

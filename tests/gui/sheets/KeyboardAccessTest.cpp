@@ -1,0 +1,147 @@
+#include "sheets/KeyboardAccess.h"
+#include "sheets/FieldRows.h"
+#include "sheets/Mnemonic.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tarnwick {
+namespace {
+
+// Pages built in a line, with the buttons a sheet shows under them.
+struct KeyboardAccess : ::testing::Test {
+    QTabWidget pages;
+    QPushButton ok{QStringLiteral("OK")};
+    QPushButton apply{QStringLiteral("&Apply")};
+
+    QWidget &addPage(const QString &title, std::initializer_list<QWidget *> widgets)
+    {
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        for (auto *widget : widgets)
+            layout->addWidget(widget);
+        pages.addTab(page, title);
+        return *page;
+    }
+    void complete() { completeKeyboardAccess(pages, {&ok, &apply}); }
+};
+
+QWidget *captioned(const QString &caption, QWidget *field)
+{
+    auto *row = new QWidget;
+    auto *layout = new QVBoxLayout(row);
+    layout->addWidget(fieldCaption(caption, *field));
+    layout->addWidget(field);
+    return row;
+}
+
+TEST_F(KeyboardAccess, EveryCaptionGetsALetterOfItsOwnAndDesignedLettersStay)
+{
+    auto *title = new QLineEdit;
+    auto *save = new QPushButton(QStringLiteral("&Save"));
+    auto &page = addPage(QStringLiteral("Title"), {captioned(QStringLiteral("Title"), title), save});
+    addPage(QStringLiteral("Series"), {new QPushButton(QStringLiteral("Search"))});
+    complete();
+
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(apply.text(), QStringLiteral("&Apply"));
+    QString letters;
+    for (const auto &caption : {pages.tabText(0), pages.tabText(1), ok.text(), apply.text(), save->text(),
+                                page.findChild<QLabel *>()->text()}) {
+        const auto letter = mnemonicOf(caption);
+        ASSERT_TRUE(letter) << caption.toStdString();
+        EXPECT_FALSE(letters.contains(*letter)) << caption.toStdString();
+        letters.append(*letter);
+    }
+    // The button of the other page may reuse a letter of this page, not a title's.
+    const auto search = mnemonicOf(pages.widget(1)->findChild<QPushButton *>()->text());
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(QString(mnemonicOf(pages.tabText(0)).value()).contains(*search));
+}
+
+// When the first letters of the titles would leave a caption of a page
+// without, the titles take the letters the pages need least.
+TEST_F(KeyboardAccess, TitlesGiveWayToCaptionsWithFewLetters)
+{
+    addPage(QStringLiteral("Tu"), {captioned(QStringLiteral("T"), new QLineEdit)});
+    complete();
+    EXPECT_EQ(pages.tabText(0), QStringLiteral("T&u"));
+    EXPECT_EQ(pages.widget(0)->findChild<QLabel *>()->text(), QStringLiteral("&T"));
+}
+
+// A letter could not tell buttons of one caption apart; each follows its
+// field by Tab instead.
+TEST_F(KeyboardAccess, ButtonsRepeatingACaptionGetNoLetter)
+{
+    auto *west = new QPushButton(QStringLiteral("Clear Value"));
+    auto *east = new QPushButton(QStringLiteral("Clear Value"));
+    auto *other = new QPushButton(QStringLiteral("Clear All"));
+    addPage(QStringLiteral("Bounds"), {west, east, other});
+    complete();
+    EXPECT_EQ(west->text(), QStringLiteral("Clear Value"));
+    EXPECT_EQ(east->text(), QStringLiteral("Clear Value"));
+    EXPECT_TRUE(mnemonicOf(other->text()));
+}
+
+// Pages of a stack and pages the design hides are shown one at a time:
+// they may share letters with each other, never with what is always shown.
+TEST_F(KeyboardAccess, AlternativesShareLetters)
+{
+    auto *stack = new QStackedWidget;
+    auto *first = new QPushButton(QStringLiteral("Go"));
+    auto *second = new QPushButton(QStringLiteral("Go on"));
+    for (auto *button : {first, second}) {
+        auto *stackPage = new QWidget;
+        (new QVBoxLayout(stackPage))->addWidget(button);
+        stack->addWidget(stackPage);
+    }
+    addPage(QStringLiteral("General"), {stack});
+    addPage(QStringLiteral("Mercator"), {new QLineEdit});
+    addPage(QStringLiteral("Miller"), {new QLineEdit});
+    pages.setTabVisible(1, false);
+    pages.setTabVisible(2, false);
+    complete();
+    EXPECT_EQ(first->text(), QStringLiteral("&Go"));
+    EXPECT_EQ(second->text(), QStringLiteral("&Go on"));
+    EXPECT_EQ(pages.tabText(0), QStringLiteral("G&eneral"));
+    EXPECT_EQ(pages.tabText(1), QStringLiteral("&Mercator"));
+    EXPECT_EQ(pages.tabText(2), QStringLiteral("&Miller"));
+}
+
+TEST_F(KeyboardAccess, InputsAreNamedByTheirCaptionBoxPageOrButton)
+{
+    auto *captionedEdit = new QLineEdit;
+    auto *boxed = new QLineEdit;
+    auto *box = new QGroupBox(QStringLiteral("Time"));
+    (new QVBoxLayout(box))->addWidget(boxed);
+    auto *chosen = new QRadioButton(QStringLiteral("Version Number"));
+    auto *chosenEdit = new QLineEdit;
+    nameAfter(*chosenEdit, *chosen);
+    auto *ownName = new QLineEdit;
+    ownName->setAccessibleName(QStringLiteral("Addresses"));
+    addPage(QStringLiteral("Fields"),
+            {captioned(QStringLiteral("&Publication Place:"), captionedEdit), box, chosen, chosenEdit, ownName});
+    auto *memo = new QPlainTextEdit;
+    addPage(QStringLiteral("Abstract"), {memo});
+    complete();
+
+    EXPECT_EQ(captionedEdit->accessibleName(), QStringLiteral("Publication Place"));
+    EXPECT_EQ(boxed->accessibleName(), QStringLiteral("Time"));
+    EXPECT_EQ(chosenEdit->accessibleName(), QStringLiteral("Version Number"));
+    EXPECT_EQ(ownName->accessibleName(), QStringLiteral("Addresses"));
+    EXPECT_EQ(memo->accessibleName(), QStringLiteral("Abstract"));
+}
+
+} // namespace
+} // namespace tarnwick
