@@ -167,7 +167,7 @@ void TFrmPropertiesPages::LoadControls()
 {
     // The concrete sheet has built all its pages by now.
     if (!m_keyboardAccessCompleted) {
-        completeKeyboardAccess(*m_pages, m_sheetButtons);
+        completeKeyboardAccess(*m_pages, m_sheetButtons, windowTitle());
         m_keyboardAccessCompleted = true;
     }
     m_sectionNode = m_host.CurrentNode();

@@ -322,11 +322,18 @@ void nameAfter(QWidget &input, const QAbstractButton &button)
     named->setAccessibleName(readable(button.text()));
 }
 
-void completeKeyboardAccess(QTabWidget &pages, const std::vector<QAbstractButton *> &sheetButtons)
+void completeKeyboardAccess(QTabWidget &pages, const std::vector<QAbstractButton *> &sheetButtons,
+                            const QString &sheetCaption)
 {
     completeMnemonics(pages, sheetButtons);
+    int shownPages = 0;
     for (int i = 0; i < pages.count(); ++i)
-        nameInputs(*pages.widget(i), pages.tabText(i));
+        shownPages += pages.isTabVisible(i) ? 1 : 0;
+    for (int i = 0; i < pages.count(); ++i) {
+        // The title of a sheet's only page says less than the sheet's own.
+        const bool onlyPage = shownPages == 1 && pages.isTabVisible(i);
+        nameInputs(*pages.widget(i), onlyPage ? sheetCaption : pages.tabText(i));
+    }
 }
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QString;
 class QTabWidget;
 class QWidget;
 
@@ -15,9 +16,10 @@ namespace tarnwick {
 //   titles and `sheetButtons` are reachable from every page, the parts of
 //   a stacked widget only while shown;
 // - every input without a name is named after its caption, else after the
-//   box that holds it alone, else after its page when it is the page's only
-//   input.
-void completeKeyboardAccess(QTabWidget &pages, const std::vector<QAbstractButton *> &sheetButtons);
+//   box that holds it alone, else, when it is its page's only input, after
+//   the page, or after the sheet (`sheetCaption`) when no other page shows.
+void completeKeyboardAccess(QTabWidget &pages, const std::vector<QAbstractButton *> &sheetButtons,
+                            const QString &sheetCaption);
 
 // Names an input after the radio button that stands for it as its caption
 // (the choice that enables it); a field of several widgets names the one it

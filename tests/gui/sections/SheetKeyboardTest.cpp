@@ -307,6 +307,38 @@ TEST_F(SheetKeyboard, TheCaptionBeforeAnInputIsItsBuddy)
     });
 }
 
+// Alt with the letter of a page's title shows the page, and Alt with the
+// letter of a field's caption puts the focus into the field.
+TEST_F(SheetKeyboard, AltWithACaptionsLetterReachesItsPageOrField)
+{
+    const auto press = [](QWidget &target, const QString &caption) {
+        if (const auto letter = mnemonicOf(caption))
+            QTest::keyClick(&target, letter->toLatin1(), Qt::AltModifier);
+    };
+    for (const auto &path : everySheetNode) {
+        auto &sheet = open(path);
+        host.area.setActiveSubWindow(&sheet);
+        auto &pages = control<QTabWidget>(sheet, "PageControl1");
+        const auto where = sheet.windowTitle().toStdString();
+        for (int i = 0; i < pages.count(); ++i) {
+            if (!pages.isTabVisible(i))
+                continue;
+            press(*pages.currentWidget(), pages.tabText(i));
+            ASSERT_EQ(pages.currentIndex(), i) << where << ": " << pages.tabText(i).toStdString();
+            for (const auto *label : pages.currentWidget()->findChildren<QLabel *>()) {
+                auto *field = label->buddy();
+                if (!field || !label->isVisible() || !field->isEnabled())
+                    continue;
+                press(*pages.currentWidget(), label->text());
+                EXPECT_EQ(QApplication::focusWidget(), field->focusProxy() ? field->focusProxy() : field)
+                    << where << ": " << label->text().toStdString();
+            }
+        }
+        click(sheet, "BtnCancel");
+        deleteClosedSheets();
+    }
+}
+
 // A field that is a grid with buttons under it is reached by its label.
 TEST_F(SheetKeyboard, TheMnemonicOfAListsLabelReachesItsGrid)
 {

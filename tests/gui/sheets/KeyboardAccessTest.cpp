@@ -34,7 +34,7 @@ struct KeyboardAccess : ::testing::Test {
         pages.addTab(page, title);
         return *page;
     }
-    void complete() { completeKeyboardAccess(pages, {&ok, &apply}); }
+    void complete() { completeKeyboardAccess(pages, {&ok, &apply}, QStringLiteral("Description")); }
 };
 
 QWidget *captioned(const QString &caption, QWidget *field)
@@ -134,6 +134,8 @@ TEST_F(KeyboardAccess, InputsAreNamedByTheirCaptionBoxPageOrButton)
             {captioned(QStringLiteral("&Publication Place:"), captionedEdit), box, chosen, chosenEdit, ownName});
     auto *memo = new QPlainTextEdit;
     addPage(QStringLiteral("Abstract"), {memo});
+    auto *hiddenMemo = new QPlainTextEdit;
+    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Other Definition"), {hiddenMemo})), false);
     complete();
 
     EXPECT_EQ(captionedEdit->accessibleName(), QStringLiteral("Publication Place"));
@@ -141,6 +143,20 @@ TEST_F(KeyboardAccess, InputsAreNamedByTheirCaptionBoxPageOrButton)
     EXPECT_EQ(chosenEdit->accessibleName(), QStringLiteral("Version Number"));
     EXPECT_EQ(ownName->accessibleName(), QStringLiteral("Addresses"));
     EXPECT_EQ(memo->accessibleName(), QStringLiteral("Abstract"));
+    EXPECT_EQ(hiddenMemo->accessibleName(), QStringLiteral("Other Definition"));
+}
+
+// The only page of a sheet is often just "General": its sole input is
+// named after the sheet.
+TEST_F(KeyboardAccess, TheSoleInputOfTheOnlyPageIsNamedAfterTheSheet)
+{
+    auto *memo = new QPlainTextEdit;
+    addPage(QStringLiteral("General"), {memo});
+    auto *alternative = new QPlainTextEdit;
+    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Mercator"), {alternative})), false);
+    complete();
+    EXPECT_EQ(memo->accessibleName(), QStringLiteral("Description"));
+    EXPECT_EQ(alternative->accessibleName(), QStringLiteral("Mercator"));
 }
 
 } // namespace
