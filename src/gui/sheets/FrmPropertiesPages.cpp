@@ -2,8 +2,9 @@
 
 #include "GridRecords.h"
 #include "Hint.h"
-#include "KeyboardAccess.h"
+#include "InputNames.h"
 #include "MaskedEdit.h"
+#include "PageMnemonics.h"
 #include "MemoText.h"
 #include "SheetHost.h"
 #include "SheetState.h"
@@ -165,9 +166,11 @@ QLineEdit *TFrmPropertiesPages::designEdit(const QString &name, const QString &h
 
 void TFrmPropertiesPages::LoadControls()
 {
-    // The concrete sheet has built all its pages by now.
+    // The concrete sheet has built all its pages by now: what its design
+    // leaves out for the keyboard and for screen readers is completed.
     if (!m_keyboardAccessCompleted) {
-        completeKeyboardAccess(*m_pages, m_sheetButtons, windowTitle());
+        completeMnemonics(*m_pages, m_sheetButtons);
+        nameInputs(*m_pages, windowTitle());
         m_keyboardAccessCompleted = true;
     }
     m_sectionNode = m_host.CurrentNode();

@@ -2,7 +2,7 @@
 
 #include "FrmPropertiesPages.h"
 #include "Hint.h"
-#include "KeyboardAccess.h"
+#include "InputNames.h"
 #include "ObjectRadioButton.h"
 #include "WhenChosen.h"
 

@@ -3,7 +3,7 @@
 #include "sheets/DateEdit.h"
 #include "sheets/DropDownList.h"
 #include "sheets/Hint.h"
-#include "sheets/KeyboardAccess.h"
+#include "sheets/InputNames.h"
 #include "sheets/ObjectRadioButton.h"
 #include "sheets/WhenChosen.h"
 

@@ -8,7 +8,7 @@
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
-#include "sheets/KeyboardAccess.h"
+#include "sheets/InputNames.h"
 #include "sheets/NamedRadioButton.h"
 #include "sheets/OptionalMemo.h"
 #include "sheets/WhenChosen.h"

@@ -2,7 +2,7 @@
 
 #include "ControlContents.h"
 #include "sheets/FrmPropertiesPages.h"
-#include "sheets/KeyboardAccess.h"
+#include "sheets/InputNames.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/Hint.h"
-#include "sheets/KeyboardAccess.h"
+#include "sheets/InputNames.h"
 #include "sheets/Mnemonic.h"
 
 #include <QButtonGroup>

@@ -1,52 +1,23 @@
-#include "sheets/KeyboardAccess.h"
-#include "sheets/FieldRows.h"
+#include "sheets/PageMnemonics.h"
+#include "PagesInALine.h"
 #include "sheets/Mnemonic.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-namespace tarnwick {
+namespace tarnwick::testing {
 namespace {
 
-// Pages built in a line, with the buttons a sheet shows under them.
-struct KeyboardAccess : ::testing::Test {
-    QTabWidget pages;
+// The pages with the buttons a sheet shows under them.
+struct PageMnemonics : PagesInALine {
     QPushButton ok{QStringLiteral("OK")};
     QPushButton apply{QStringLiteral("&Apply")};
 
-    QWidget &addPage(const QString &title, std::initializer_list<QWidget *> widgets)
-    {
-        auto *page = new QWidget;
-        auto *layout = new QVBoxLayout(page);
-        for (auto *widget : widgets)
-            layout->addWidget(widget);
-        pages.addTab(page, title);
-        return *page;
-    }
-    void complete() { completeKeyboardAccess(pages, {&ok, &apply}, QStringLiteral("Description")); }
+    void complete() { completeMnemonics(pages, {&ok, &apply}); }
 };
 
-QWidget *captioned(const QString &caption, QWidget *field)
-{
-    auto *row = new QWidget;
-    auto *layout = new QVBoxLayout(row);
-    layout->addWidget(fieldCaption(caption, *field));
-    layout->addWidget(field);
-    return row;
-}
-
-TEST_F(KeyboardAccess, EveryCaptionGetsALetterOfItsOwnAndDesignedLettersStay)
+TEST_F(PageMnemonics, EveryCaptionGetsALetterOfItsOwnAndDesignedLettersStay)
 {
     auto *title = new QLineEdit;
     auto *save = new QPushButton(QStringLiteral("&Save"));
@@ -72,7 +43,7 @@ TEST_F(KeyboardAccess, EveryCaptionGetsALetterOfItsOwnAndDesignedLettersStay)
 
 // When the first letters of the titles would leave a caption of a page
 // without, the titles take the letters the pages need least.
-TEST_F(KeyboardAccess, TitlesGiveWayToCaptionsWithFewLetters)
+TEST_F(PageMnemonics, TitlesGiveWayToCaptionsWithFewLetters)
 {
     addPage(QStringLiteral("Tu"), {captioned(QStringLiteral("T"), new QLineEdit)});
     complete();
@@ -82,7 +53,7 @@ TEST_F(KeyboardAccess, TitlesGiveWayToCaptionsWithFewLetters)
 
 // A letter could not tell buttons of one caption apart; each follows its
 // field by Tab instead.
-TEST_F(KeyboardAccess, ButtonsRepeatingACaptionGetNoLetter)
+TEST_F(PageMnemonics, ButtonsRepeatingACaptionGetNoLetter)
 {
     auto *west = new QPushButton(QStringLiteral("Clear Value"));
     auto *east = new QPushButton(QStringLiteral("Clear Value"));
@@ -96,7 +67,7 @@ TEST_F(KeyboardAccess, ButtonsRepeatingACaptionGetNoLetter)
 
 // Pages of a stack and pages the design hides are shown one at a time:
 // they may share letters with each other, never with what is always shown.
-TEST_F(KeyboardAccess, AlternativesShareLetters)
+TEST_F(PageMnemonics, AlternativesShareLetters)
 {
     auto *stack = new QStackedWidget;
     auto *first = new QPushButton(QStringLiteral("Go"));
@@ -119,45 +90,5 @@ TEST_F(KeyboardAccess, AlternativesShareLetters)
     EXPECT_EQ(pages.tabText(2), QStringLiteral("&Miller"));
 }
 
-TEST_F(KeyboardAccess, InputsAreNamedByTheirCaptionBoxPageOrButton)
-{
-    auto *captionedEdit = new QLineEdit;
-    auto *boxed = new QLineEdit;
-    auto *box = new QGroupBox(QStringLiteral("Time"));
-    (new QVBoxLayout(box))->addWidget(boxed);
-    auto *chosen = new QRadioButton(QStringLiteral("Version Number"));
-    auto *chosenEdit = new QLineEdit;
-    nameAfter(*chosenEdit, *chosen);
-    auto *ownName = new QLineEdit;
-    ownName->setAccessibleName(QStringLiteral("Addresses"));
-    addPage(QStringLiteral("Fields"),
-            {captioned(QStringLiteral("&Publication Place:"), captionedEdit), box, chosen, chosenEdit, ownName});
-    auto *memo = new QPlainTextEdit;
-    addPage(QStringLiteral("Abstract"), {memo});
-    auto *hiddenMemo = new QPlainTextEdit;
-    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Other Definition"), {hiddenMemo})), false);
-    complete();
-
-    EXPECT_EQ(captionedEdit->accessibleName(), QStringLiteral("Publication Place"));
-    EXPECT_EQ(boxed->accessibleName(), QStringLiteral("Time"));
-    EXPECT_EQ(chosenEdit->accessibleName(), QStringLiteral("Version Number"));
-    EXPECT_EQ(ownName->accessibleName(), QStringLiteral("Addresses"));
-    EXPECT_EQ(memo->accessibleName(), QStringLiteral("Abstract"));
-    EXPECT_EQ(hiddenMemo->accessibleName(), QStringLiteral("Other Definition"));
-}
-
-// The only page of a sheet is often just "General": its sole input is
-// named after the sheet.
-TEST_F(KeyboardAccess, TheSoleInputOfTheOnlyPageIsNamedAfterTheSheet)
-{
-    auto *memo = new QPlainTextEdit;
-    addPage(QStringLiteral("General"), {memo});
-    auto *alternative = new QPlainTextEdit;
-    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Mercator"), {alternative})), false);
-    complete();
-    EXPECT_EQ(memo->accessibleName(), QStringLiteral("Description"));
-    EXPECT_EQ(alternative->accessibleName(), QStringLiteral("Mercator"));
-}
-
 } // namespace
-} // namespace tarnwick
+} // namespace tarnwick::testing
