@@ -25,22 +25,6 @@ bool takesInput(const QWidget &widget)
         || qobject_cast<const QAbstractItemView *>(&widget);
 }
 
-// The inputs a user fills on the page: not the edit inside a combo box or
-// a spin box, nor a cell's editor.
-std::vector<QWidget *> inputsOf(QWidget &page)
-{
-    std::vector<QWidget *> inputs;
-    for (auto *child : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (takesInput(*child)) {
-            inputs.push_back(child);
-            continue;
-        }
-        const auto inner = inputsOf(*child);
-        inputs.insert(inputs.end(), inner.begin(), inner.end());
-    }
-    return inputs;
-}
-
 QString readable(const QString &caption)
 {
     QString text = withoutMnemonic(caption).trimmed();
@@ -64,14 +48,14 @@ QString soleBoxTitle(const QWidget &input, const QWidget &page)
 {
     for (auto *parent = input.parentWidget(); parent && parent != &page; parent = parent->parentWidget()) {
         if (auto *box = qobject_cast<QGroupBox *>(parent))
-            return inputsOf(*box).size() == 1 ? readable(box->title()) : QString();
+            return inputsIn(*box).size() == 1 ? readable(box->title()) : QString();
     }
     return {};
 }
 
 void namePageInputs(QWidget &page, const QString &title)
 {
-    auto inputs = inputsOf(page);
+    auto inputs = inputsIn(page);
     // Edits that only hold a value for the controls shown in their place
     // are never seen.
     std::erase_if(inputs, [](const QWidget *input) { return input->isHidden(); });
@@ -88,6 +72,20 @@ void namePageInputs(QWidget &page, const QString &title)
 }
 
 } // namespace
+
+std::vector<QWidget *> inputsIn(QWidget &scope)
+{
+    std::vector<QWidget *> inputs;
+    for (auto *child : scope.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (takesInput(*child)) {
+            inputs.push_back(child);
+            continue;
+        }
+        const auto inner = inputsIn(*child);
+        inputs.insert(inputs.end(), inner.begin(), inner.end());
+    }
+    return inputs;
+}
 
 void nameAfter(QWidget &input, const QAbstractButton &button)
 {

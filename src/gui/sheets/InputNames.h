@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QAbstractButton;
 class QString;
 class QTabWidget;
@@ -12,6 +14,10 @@ namespace tarnwick {
 // page's only input, after the page, or after the sheet (`sheetCaption`)
 // when no other page shows.
 void nameInputs(QTabWidget &pages, const QString &sheetCaption);
+
+// The inputs a user fills within `scope`, shown or not: not the edit inside
+// a combo box or a spin box, nor a cell's editor.
+std::vector<QWidget *> inputsIn(QWidget &scope);
 
 // Names an input after the radio button that stands for it as its caption
 // (the choice that enables it); a field of several widgets names the one it

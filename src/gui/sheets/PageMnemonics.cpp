@@ -1,5 +1,6 @@
 #include "PageMnemonics.h"
 
+#include "InputNames.h"
 #include "Mnemonic.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,16 @@ Caption captionOfButton(QAbstractButton &button)
     return {button.text(), [&button](const QString &text) { button.setText(text); }, true};
 }
 
+// A box that holds one input is its caption, whose mnemonic puts the focus
+// into the box; the letter of another box is kept.
+void addBoxCaption(QGroupBox &box, std::vector<Caption> &captions)
+{
+    if (inputsIn(box).size() == 1)
+        captions.push_back({box.title(), [&box](const QString &text) { box.setTitle(text); }});
+    else if (mnemonicOf(box.title()))
+        captions.push_back({box.title(), {}});
+}
+
 // The captions of `scope` and the stacked widgets inside it, whose pages
 // are shown one at a time and so may reuse each other's letters. The cells
 // of a grid are no captions: their editors come and go.
@@ -40,8 +51,8 @@ void collectCaptions(QWidget &scope, std::vector<Caption> &captions, std::vector
             captions.push_back(captionOfButton(*button));
         else if (auto *label = qobject_cast<QLabel *>(child); label && label->buddy())
             captions.push_back({label->text(), [label](const QString &text) { label->setText(text); }});
-        else if (auto *box = qobject_cast<QGroupBox *>(child); box && mnemonicOf(box->title()))
-            captions.push_back({box->title(), {}});
+        else if (auto *box = qobject_cast<QGroupBox *>(child))
+            addBoxCaption(*box, captions);
         if (auto *stack = qobject_cast<QStackedWidget *>(child))
             stacks.push_back(stack);
         else if (!qobject_cast<QAbstractItemView *>(child))

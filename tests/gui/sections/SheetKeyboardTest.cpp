@@ -196,8 +196,9 @@ TEST_F(SheetKeyboard, TabFollowsTheLayoutOnEveryPage)
 struct Reachable {
     QString what;
     QString caption;
-    // A box's title may go without; so may buttons that repeat each
-    // other's caption on the page, which a letter could not tell apart.
+    // A box that captions no single input may go without; so may buttons
+    // that repeat each other's caption on the page, which a letter could
+    // not tell apart.
     bool needsMnemonic = true;
 };
 
@@ -226,7 +227,7 @@ std::vector<Reachable> reachableFrom(TFrmPropertiesPages &sheet, QTabWidget &pag
     }
     for (const auto *group : page.findChildren<QGroupBox *>()) {
         if (group->isVisibleTo(&page))
-            reachable.push_back({QStringLiteral("box"), group->title(), false});
+            reachable.push_back({QStringLiteral("box"), group->title(), inputsOf(*group).size() == 1});
     }
     return reachable;
 }
@@ -332,6 +333,14 @@ TEST_F(SheetKeyboard, AltWithACaptionsLetterReachesItsPageOrField)
                 press(*pages.currentWidget(), label->text());
                 EXPECT_EQ(QApplication::focusWidget(), field->focusProxy() ? field->focusProxy() : field)
                     << where << ": " << label->text().toStdString();
+            }
+            // A box around a single field takes the focus into the field.
+            for (const auto *box : pages.currentWidget()->findChildren<QGroupBox *>()) {
+                const auto fields = inputsOf(*box);
+                if (!box->isVisible() || fields.size() != 1 || !fields.front()->isEnabled())
+                    continue;
+                press(*pages.currentWidget(), box->title());
+                EXPECT_TRUE(box->isAncestorOf(QApplication::focusWidget())) << where << ": " << box->title().toStdString();
             }
         }
         click(sheet, "BtnCancel");

@@ -2,6 +2,7 @@
 #include "PagesInALine.h"
 #include "sheets/Mnemonic.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -88,6 +89,21 @@ TEST_F(PageMnemonics, AlternativesShareLetters)
     EXPECT_EQ(pages.tabText(0), QStringLiteral("G&eneral"));
     EXPECT_EQ(pages.tabText(1), QStringLiteral("&Mercator"));
     EXPECT_EQ(pages.tabText(2), QStringLiteral("&Miller"));
+}
+
+// A box around a single field is its caption; a box of several fields is none.
+TEST_F(PageMnemonics, ABoxAroundOneFieldGetsALetter)
+{
+    auto *single = new QGroupBox(QStringLiteral("Westernmost Longitude"));
+    (new QVBoxLayout(single))->addWidget(new QLineEdit);
+    auto *several = new QGroupBox(QStringLiteral("Range"));
+    auto *layout = new QVBoxLayout(several);
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(new QLineEdit);
+    addPage(QStringLiteral("Bounds"), {single, several});
+    complete();
+    EXPECT_EQ(single->title(), QStringLiteral("&Westernmost Longitude"));
+    EXPECT_EQ(several->title(), QStringLiteral("Range"));
 }
 
 } // namespace
