@@ -89,8 +89,10 @@ std::optional<RecoveryFile::Copy> RecoveryFile::own() const
 
 void RecoveryFile::remove()
 {
+    // Our lock goes last and by its own hand: a lock file removed under it
+    // cannot be released cleanly.
     if (const auto copy = own())
-        discard(*copy);
+        removeCopy(copy->copyPath);
     m_lock.reset();
 }
 
@@ -114,10 +116,15 @@ std::optional<RecoveryFile::Copy> RecoveryFile::findLeftBehind() const
     return newest;
 }
 
+void RecoveryFile::removeCopy(const QString &copyPath)
+{
+    QFile::remove(notePath(copyPath));
+    QFile::remove(copyPath);
+}
+
 void RecoveryFile::discard(const Copy &copy) const
 {
-    QFile::remove(notePath(copy.copyPath));
-    QFile::remove(copy.copyPath);
+    removeCopy(copy.copyPath);
     QFile::remove(lockPath(copy.copyPath));
 }
 

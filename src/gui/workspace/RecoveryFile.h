@@ -47,6 +47,7 @@ public:
     void discard(const Copy &copy) const;
 
 private:
+    static void removeCopy(const QString &copyPath);
     std::optional<Copy> readCopy(const QString &copyPath) const;
 
     QString m_folder;

@@ -10,6 +10,30 @@ namespace {
 
 using namespace testing;
 
+// The warnings Qt writes while one lives, such as a lock that could not be
+// released.
+class QtWarnings {
+public:
+    QtWarnings() { m_previous = qInstallMessageHandler(&QtWarnings::note); }
+    ~QtWarnings() { qInstallMessageHandler(m_previous); }
+    QtWarnings(const QtWarnings &) = delete;
+    QtWarnings &operator=(const QtWarnings &) = delete;
+
+    static QStringList &shown()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            shown() << message;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 class Recovery : public MainFormFixture {
 protected:
     // The user changes the planar encoding method and applies the sheet.
@@ -91,7 +115,12 @@ TEST_F(Recovery, SaveDiscardAndCleanExitRemoveTheCopy)
         openSurvey();
         applyAnEdit();
         ASSERT_TRUE(copy()) << how;
-        end();
+        QtWarnings::shown().clear();
+        {
+            const QtWarnings warnings;
+            end();
+        }
+        EXPECT_EQ(QtWarnings::shown(), QStringList{}) << how;
         EXPECT_FALSE(copy()) << how;
         EXPECT_TRUE(prompts.answers.empty()) << how;
     }

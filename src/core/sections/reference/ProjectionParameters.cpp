@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view obliqueLinePointTag = "Oblique_Line_Point";
 
-enum PointCoordinate { Latitude = 0, Longitude = 1 };
+enum class PointCoordinate { Latitude = 0, Longitude = 1 };
 
 TMetaItem &itemAt(TMetaSection &section, int index)
 {
@@ -17,7 +17,7 @@ TMetaItem &itemAt(TMetaSection &section, int index)
 
 TMetaItem &coordinateOf(TMetaDObject &point, PointCoordinate coordinate)
 {
-    return itemAt(static_cast<TMetaSection &>(point), coordinate);
+    return itemAt(static_cast<TMetaSection &>(point), static_cast<int>(coordinate));
 }
 
 } // namespace
@@ -89,14 +89,14 @@ TMetaDObject *TObliqueLinePoints_Section::FindByLine(std::string_view line)
     if (key == obliqueLinePointTag) {
         AddRecord();
     } else if (key == TObliqueLineLatitudeItem::Tag) {
-        if (!lastPoint || !coordinateOf(*lastPoint, Latitude).Value.empty())
+        if (!lastPoint || !coordinateOf(*lastPoint, PointCoordinate::Latitude).Value.empty())
             lastPoint = AddRecord();
-        coordinateOf(*lastPoint, Latitude).Value = LineValue(line);
+        coordinateOf(*lastPoint, PointCoordinate::Latitude).Value = LineValue(line);
     } else if (key == TObliqueLineLongitudeItem::Tag) {
         // A longitude before any point has begun belongs to no point; it is
         // dropped and reading goes on.
         if (lastPoint)
-            coordinateOf(*lastPoint, Longitude).Value = LineValue(line);
+            coordinateOf(*lastPoint, PointCoordinate::Longitude).Value = LineValue(line);
     } else {
         return nullptr;
     }

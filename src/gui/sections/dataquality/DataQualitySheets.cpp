@@ -11,7 +11,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array dataQualityClasses{
     sheetClass<TFrmAttributeAccuracy>("TFrmAttributeAccuracy"),
     sheetClass<TFrmHorizontalPositionalAccuracy>("TFrmHorizontalPositionalAccuracy"),
     sheetClass<TFrmVerticalPositionalAccuracy>("TFrmVerticalPositionalAccuracy"),
@@ -27,7 +27,7 @@ constexpr SingleGridDesign abbreviationGrid{abbreviationColumns, "NewAbbreviatio
                                             "ClearAbbreviationbtn"};
 
 // The texts are stored as typed; the hints only say what the standard expects.
-constexpr std::array singleControls{
+constexpr std::array dataQualitySingleControls{
     SingleControlDesign{"TFrmLogicalConsistencyReport", "Logical Consistency Report", "General", Control::Memo,
                         "MemLogicalConsistencyReport"},
     SingleControlDesign{"TFrmCompletenessReport", "Completeness Report", "General", Control::Memo,
@@ -53,7 +53,7 @@ constexpr std::array singleControls{
 
 SectionSheets dataQualitySheets()
 {
-    return {classes, singleControls};
+    return {dataQualityClasses, dataQualitySingleControls};
 }
 
 } // namespace tarnwick

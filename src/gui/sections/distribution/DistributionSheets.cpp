@@ -13,7 +13,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array distributionClasses{
     sheetClass<TFrmDigitalTransferInformation>("TFrmDigitalTransferInformation"),
     sheetClass<TFrmDistributionTimePer>("TFrmDistributionTimePer"),
     sheetClass<TFrmNetworkAddress>("TFrmNetworkAddress"),
@@ -31,7 +31,7 @@ constexpr std::array<const char *, 6> recordingFormats{
     "cpio", "tar", "High Sierra", "ISO 9660", "ISO 9660 with Rock Ridge extensions",
     "ISO 9660 with Apple HFS extensions"};
 
-constexpr std::array singleControls{
+constexpr std::array distributionSingleControls{
     SingleControlDesign{"TFrmResourceDescription", "Resource Description", "General", Control::Edit,
                         "EdtResourceDescription"},
     SingleControlDesign{"TFrmDistributionLiability", "Distribution Liability", "General", Control::Memo,
@@ -61,7 +61,7 @@ constexpr std::array singleControls{
 
 SectionSheets distributionSheets()
 {
-    return {classes, singleControls};
+    return {distributionClasses, distributionSingleControls};
 }
 
 } // namespace tarnwick

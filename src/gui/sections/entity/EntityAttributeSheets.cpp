@@ -13,7 +13,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array entityAttributeClasses{
     sheetClass<TFrmEntityType>("TFrmEntityType"),
     sheetClass<TFrmAttributeDomainValues>("TFrmAttributeDomainValues"),
     sheetClass<TFrmAttributeValueAccuracyInformation>("TFrmAttributeValueAccuracyInformation"),
@@ -25,7 +25,7 @@ using Control = SingleControlDesign::Control;
 
 constexpr std::array<const char *, 4> measurementFrequencies{"Unknown", "As needed", "Irregular", "None planned"};
 
-constexpr std::array singleControls{
+constexpr std::array entityAttributeSingleControls{
     SingleControlDesign{"TFrmAttributeLabel", "Attribute Label", "General", Control::Edit, "EdtAttributeLabel"},
     SingleControlDesign{"TFrmAttributeDefinition", "Attribute Definition", "General", Control::Memo,
                         "MemAttributeDefinition"},
@@ -44,7 +44,7 @@ constexpr std::array singleControls{
 
 SectionSheets entityAttributeSheets()
 {
-    return {classes, singleControls};
+    return {entityAttributeClasses, entityAttributeSingleControls};
 }
 
 } // namespace tarnwick

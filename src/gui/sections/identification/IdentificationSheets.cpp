@@ -18,7 +18,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array identificationClasses{
     sheetClass<TFrmAConstraints>("TFrmAConstraints"), sheetClass<TFrmCitation>("TFrmCitation"),
     sheetClass<TFrmDescription>("TFrmDescription"),   sheetClass<TFrmGraphic>("TFrmGraphic"),
     sheetClass<TFrmIDCitation>("TFrmIDCitation"),     sheetClass<TFrmKeyWords>("TFrmKeyWords"),
@@ -30,7 +30,7 @@ constexpr std::array classes{
 using Control = SingleControlDesign::Control;
 
 // Optional texts that a data set may lack.
-constexpr std::array singleControls{
+constexpr std::array identificationSingleControls{
     SingleControlDesign{"TFrmDataSetCredit", "Data Set Credit", "General", Control::OptionalMemo, "MemSetCredit"},
     SingleControlDesign{"TFrmNative", "Native Data Set Environment", "General", Control::OptionalMemo, "MemNative"},
 };
@@ -39,7 +39,7 @@ constexpr std::array singleControls{
 
 SectionSheets identificationSheets()
 {
-    return {classes, singleControls};
+    return {identificationClasses, identificationSingleControls};
 }
 
 } // namespace tarnwick

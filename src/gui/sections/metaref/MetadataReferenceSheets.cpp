@@ -11,7 +11,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array metadataReferenceClasses{
     sheetClass<TFrmMRDates>("TFrmMRDates"),
     sheetClass<TFrmMRstd>("TFrmMRstd"),
     sheetClass<TFrmUConstraints>("TFrmUConstraints"),
@@ -22,7 +22,7 @@ using Control = SingleControlDesign::Control;
 constexpr std::array<const char *, 3> timeConventions{"Local time", "Local time with time differential factor",
                                                       "Universal time"};
 
-constexpr std::array singleControls{
+constexpr std::array metadataReferenceSingleControls{
     SingleControlDesign{"TFrmTimeConvention", "Time Convention", "General", Control::DropDownList,
                         "CmbTimeConvention", nullptr, timeConventions},
 };
@@ -31,7 +31,7 @@ constexpr std::array singleControls{
 
 SectionSheets metadataReferenceSheets()
 {
-    return {classes, singleControls};
+    return {metadataReferenceClasses, metadataReferenceSingleControls};
 }
 
 } // namespace tarnwick

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array classes{
+constexpr std::array spatialOrganizationClasses{
     sheetClass<TFrmSDO>("TFrmSDO"),
 };
 
@@ -16,7 +16,7 @@ constexpr std::array classes{
 
 SectionSheets spatialOrganizationSheets()
 {
-    return {classes, {}};
+    return {spatialOrganizationClasses, {}};
 }
 
 } // namespace tarnwick

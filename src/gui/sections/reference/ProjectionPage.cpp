@@ -23,14 +23,14 @@ namespace tarnwick {
 
 namespace {
 
-QString translated(const char *text)
+QString projectionPageText(const char *text)
 {
     return QCoreApplication::translate("tarnwick::ProjectionPage", text);
 }
 
 QString captionOf(const ParameterDescription &description)
 {
-    return translated(std::string(description.caption).c_str());
+    return projectionPageText(std::string(description.caption).c_str());
 }
 
 QString nameOf(std::string_view controlName)
@@ -43,27 +43,27 @@ QString parameterHint(TMetaClass elementClass, const ParameterDescription &descr
     const bool ranges = wording == HintWording::GridSystem;
     switch (description.coordinate) {
     case CoordinateKind::Latitude:
-        return ranges ? translated("Enter Value from Right Button (-90.0 <= Value <= 90.0)")
-                      : translated("Enter Value from Right Button");
+        return ranges ? projectionPageText("Enter Value from Right Button (-90.0 <= Value <= 90.0)")
+                      : projectionPageText("Enter Value from Right Button");
     case CoordinateKind::Longitude:
-        return ranges ? translated("Enter Value from Right Button (-180.0 <= Value <= 180.0)")
-                      : translated("Enter Value from Right Button");
+        return ranges ? projectionPageText("Enter Value from Right Button (-180.0 <= Value <= 180.0)")
+                      : projectionPageText("Enter Value from Right Button");
     case CoordinateKind::None:
         break;
     }
     if (elementClass == parameter::falseEasting || elementClass == parameter::falseNorthing)
-        return translated("Enter Real Number");
+        return projectionPageText("Enter Real Number");
     if (elementClass == parameter::standardParallel)
-        return translated("Enter Real Number (-90.0 <= Value <= 90.0)");
+        return projectionPageText("Enter Real Number (-90.0 <= Value <= 90.0)");
     if (elementClass == parameter::landsatNumber)
-        return translated("Enter Integer (< 0 Value < 5)");
+        return projectionPageText("Enter Integer (< 0 Value < 5)");
     if (elementClass == parameter::pathNumber)
-        return translated("Enter Integer (0 < Value < 251 for Landsats 1,2,3 or 0 < Value < 233 for Landsats 4,5)");
+        return projectionPageText("Enter Integer (0 < Value < 251 for Landsats 1,2,3 or 0 < Value < 233 for Landsats 4,5)");
     if (elementClass == metaClassOf<TAzimuthalAngleItem>)
-        return ranges ? translated("Enter Real Number (0.0 <= Value <= 360.0)")
-                      : translated("Enter Real Number (-180.0 <= Value <= 360.0)");
+        return ranges ? projectionPageText("Enter Real Number (0.0 <= Value <= 360.0)")
+                      : projectionPageText("Enter Real Number (-180.0 <= Value <= 360.0)");
     // Scale factors and the height of the perspective point.
-    return translated("Enter Real Number > 0.0");
+    return projectionPageText("Enter Real Number > 0.0");
 }
 
 const char *valueTypeOf(CoordinateKind coordinate)
@@ -101,8 +101,8 @@ QWidget *twoRowGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColum
     grid->setMinimumWidth(grid->designedWidth() + grid->verticalHeader()->sizeHint().width());
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + 2 * grid->rowHeight(0)
                          + 2 * grid->frameWidth());
-    auto *clearCell = hintedButton(QStringLiteral("BtnClearCell") + name.mid(8), translated("Clear Cell"),
-                                   translated("Delete Value"));
+    auto *clearCell = hintedButton(QStringLiteral("BtnClearCell") + name.mid(8), projectionPageText("Clear Cell"),
+                                   projectionPageText("Delete Value"));
     QObject::connect(clearCell, &QPushButton::clicked, grid, [grid] {
         if (grid->currentRow() >= 0 && grid->currentColumn() >= 0)
             grid->setCellText(grid->currentRow(), grid->currentColumn(), {});
@@ -119,24 +119,24 @@ QWidget *twoRowGrid(TFrmPropertiesPages &sheet, const QString &name, T_GridColum
 
 QWidget *standardParallelsGrid(TFrmPropertiesPages &sheet, std::string_view controlName)
 {
-    auto *group = new QGroupBox(translated("Standard Parallel       "));
+    auto *group = new QGroupBox(projectionPageText("Standard Parallel       "));
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(twoRowGrid(sheet, nameOf(controlName),
                                  {{.Title = QStringLiteral(" -90 <= Standard Parallel >= 90"), .Width = 156,
                                    .colType = ctMasked, .ButtonStyle = cbsPick}},
-                                 translated("Enter Real Number")));
-    layout->addWidget(new QLabel(translated("(Minimum : 1)")));
+                                 projectionPageText("Enter Real Number")));
+    layout->addWidget(new QLabel(projectionPageText("(Minimum : 1)")));
     return group;
 }
 
 QWidget *obliqueLinePointsGrid(TFrmPropertiesPages &sheet, HintWording wording)
 {
     const auto hint = wording == HintWording::GridSystem
-        ? translated("Enter Real Number (-90.0 <= Latitude <= 90.0, -180.0 <= Longitude <= 180.0)")
-        : translated("Enter Value from Right Button");
+        ? projectionPageText("Enter Real Number (-90.0 <= Latitude <= 90.0, -180.0 <= Longitude <= 180.0)")
+        : projectionPageText("Enter Value from Right Button");
     return twoRowGrid(sheet, QStringLiteral("CtrlGridObliqueLinePoints"),
-                      {{.Title = translated("Oblique Line Latitude"), .colType = ctLat, .ButtonStyle = cbsEllipsis},
-                       {.Title = translated("Oblique Line Longitude"), .colType = ctLong, .ButtonStyle = cbsEllipsis}},
+                      {{.Title = projectionPageText("Oblique Line Latitude"), .colType = ctLat, .ButtonStyle = cbsEllipsis},
+                       {.Title = projectionPageText("Oblique Line Longitude"), .colType = ctLong, .ButtonStyle = cbsEllipsis}},
                       hint);
 }
 
@@ -195,10 +195,10 @@ QWidget *designParameterEdit(TFrmPropertiesPages &sheet, const QString &name, co
     // Named after the edit: SpBNewACEALongCentralMeridian, SpBClear...
     const auto parameterName = name.mid(3);
     auto *newValue = createObjectSpeedButton(*edit, QStringLiteral("SpBNew") + parameterName,
-                                             translated("New Value"), translated("New Value"),
+                                             projectionPageText("New Value"), projectionPageText("New Value"),
                                              QLatin1String(valueType));
     auto *clear = createObjectSpeedButton(*edit, QStringLiteral("SpBClear") + parameterName,
-                                          translated("Clear Value"), translated("Clear Value"));
+                                          projectionPageText("Clear Value"), projectionPageText("Clear Value"));
     for (auto *button : {newValue, clear}) {
         QObject::connect(button, &QToolButton::clicked, button, &TObjectSpeedButton::enterValue);
         layout->addWidget(button);

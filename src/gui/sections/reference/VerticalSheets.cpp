@@ -13,7 +13,7 @@ namespace {
 
 const char *const context = "tarnwick::VerticalSheets";
 
-QString translated(const char *text)
+QString verticalSheetText(const char *text)
 {
     return QCoreApplication::translate(context, text);
 }
@@ -22,13 +22,13 @@ QString translated(const char *text)
 QWidget *resolutionGrid(TFrmPropertiesPages &sheet, const QString &name)
 {
     auto *grid = designGrid(sheet, name,
-                            {{.Title = translated("Resoution > 0.0"), .Width = 205, .colType = ctMasked,
+                            {{.Title = verticalSheetText("Resoution > 0.0"), .Width = 205, .colType = ctMasked,
                               .ButtonStyle = cbsPick}},
-                            translated("Enter Real Number > 0.0"));
+                            verticalSheetText("Enter Real Number > 0.0"));
     const GridButtons buttons{
-        .newRow = {QStringLiteral("BtnNewRes"), translated("&New"), translated("New Value")},
-        .removeRow = {QStringLiteral("BtnRemoveRes"), translated("&Remove"), translated("Delete Value")},
-        .clearRows = {QStringLiteral("BtnClearRes"), translated("&Clear All"), translated("Delete All Values")}};
+        .newRow = {QStringLiteral("BtnNewRes"), verticalSheetText("&New"), verticalSheetText("New Value")},
+        .removeRow = {QStringLiteral("BtnRemoveRes"), verticalSheetText("&Remove"), verticalSheetText("Delete Value")},
+        .clearRows = {QStringLiteral("BtnClearRes"), verticalSheetText("&Clear All"), verticalSheetText("Delete All Values")}};
     return new GridEditor(*grid, buttons);
 }
 
@@ -36,17 +36,17 @@ QWidget *resolutionGrid(TFrmPropertiesPages &sheet, const QString &name)
 FixedChoice *distanceUnits(TFrmPropertiesPages &sheet, const QString &editName, const QString &otherName)
 {
     return new FixedChoice(sheet, {.editName = editName,
-                                   .editHint = translated("Enter Text"),
-                                   .fixed = {{QStringLiteral("RBtnMeters"), translated("Meters")},
-                                             {QStringLiteral("RBtnFeet"), translated("Feet")}},
+                                   .editHint = verticalSheetText("Enter Text"),
+                                   .fixed = {{QStringLiteral("RBtnMeters"), verticalSheetText("Meters")},
+                                             {QStringLiteral("RBtnFeet"), verticalSheetText("Feet")}},
                                    .otherName = otherName,
                                    .startChoice = 0});
 }
 
 QWidget *encodingMethod(TFrmPropertiesPages &sheet, const QString &name, const QString &explicitEntry)
 {
-    return designDropDownList(sheet, name, {explicitEntry, translated("Implicit coordinate"), translated("Attribute values")},
-                              translated("Pick Value from the List"));
+    return designDropDownList(sheet, name, {explicitEntry, verticalSheetText("Implicit coordinate"), verticalSheetText("Attribute values")},
+                              verticalSheetText("Pick Value from the List"));
 }
 
 const char *const depthDatums[]{
@@ -140,7 +140,7 @@ TFrmSRDepthDefinition::TFrmSRDepthDefinition(SheetHost &host)
     // kept as "Other" text.
     QStringList datums;
     for (const char *datum : depthDatums)
-        datums << translated(datum);
+        datums << verticalSheetText(datum);
     addPage(tr("Datum Name"),
             new FixedChoice(*this, {.editName = QStringLiteral("EdtDepthDatumName"),
                                     .editHint = tr("Enter Text"),

@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-TMetaDObject &childOf(TMetaSection &section, int index)
+TMetaDObject &checkedChild(TMetaSection &section, int index)
 {
     auto *child = section.Children.Items(index);
     if (!child)
@@ -19,7 +19,7 @@ TMetaDObject &childOf(TMetaSection &section, int index)
 // the layout's tag, or the memo of a definition in free text.
 void expectEntryHeldBy(const ProjectionEntry &entry, TMetaSection &section)
 {
-    auto &held = childOf(section, entry.child);
+    auto &held = checkedChild(section, entry.child);
     if (entry.layout) {
         EXPECT_EQ(held.TagName, entry.layout->tagName) << entry.listName;
         auto &projection = static_cast<TMetaSection &>(held);
@@ -27,7 +27,7 @@ void expectEntryHeldBy(const ProjectionEntry &entry, TMetaSection &section)
         int index = 0;
         for (const auto &parameter : entry.layout->parameters) {
             EXPECT_NE(describeParameter(parameter.elementClass), nullptr) << entry.listName << " " << index;
-            EXPECT_EQ(childOf(projection, index).ClassType(), parameter.elementClass) << entry.listName;
+            EXPECT_EQ(checkedChild(projection, index).ClassType(), parameter.elementClass) << entry.listName;
             ++index;
         }
     } else {
@@ -53,10 +53,10 @@ TEST(ProjectionTable, GridSystemEntriesNameTheirSystemZoneAndProjections)
     TGridCoordinateSystemDlg gridSystem;
     ASSERT_EQ(gridSystems().size(), 6u);
     for (const auto &entry : gridSystems()) {
-        auto &system = childOf(gridSystem, entry.child);
+        auto &system = checkedChild(gridSystem, entry.child);
         if (entry.definitionControl.empty()) {
             auto &systemSection = static_cast<TMetaSection &>(system);
-            EXPECT_EQ(childOf(systemSection, 0).ControlName, entry.zoneControl) << entry.listName;
+            EXPECT_EQ(checkedChild(systemSection, 0).ControlName, entry.zoneControl) << entry.listName;
             EXPECT_EQ(systemSection.Children.Count(), 1 + static_cast<int>(entry.projections.size()));
             EXPECT_EQ(entry.projections.size() > 1, !entry.projectionList.empty()) << entry.listName;
             for (const auto &projection : entry.projections)

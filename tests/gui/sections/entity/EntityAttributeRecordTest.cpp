@@ -7,11 +7,11 @@
 namespace tarnwick::testing {
 namespace {
 
-const std::string top = "Entity and Attribute Information";
+const std::string entitySection = "Entity and Attribute Information";
 
 NodePath description(int number)
 {
-    return {top, "Detailed Description", "Detailed Description " + std::to_string(number)};
+    return {entitySection, "Detailed Description", "Detailed Description " + std::to_string(number)};
 }
 
 NodePath attribute(int descriptionNumber, int number)
@@ -27,7 +27,7 @@ NodePath domain(int descriptionNumber, int attributeNumber, int number)
                  {"Attribute Domain Values", "Attribute Domain Values " + std::to_string(number)});
 }
 
-const NodePath overview{top, "Overview Description", "Overview Description 1"};
+const NodePath overview{entitySection, "Overview Description", "Overview Description 1"};
 
 struct EntityType {
     QString label, definition, source;
@@ -134,7 +134,7 @@ protected:
         fillDomain(domain(1, 2, 1), lanes);
         fillLanesDetails(attribute(1, 2));
 
-        addRecord({top, "Detailed Description"});
+        addRecord({entitySection, "Detailed Description"});
         fillEntityType(2, {"BRIDGES", "Bridges over rivers", "Producer defined"});
         fillAttribute(attribute(2, 1), QStringLiteral("COUNTY"), QStringLiteral("County of the bridge"));
         fillDomain(domain(2, 1, 1), counties);
@@ -166,7 +166,7 @@ std::vector<std::pair<const char *, QString>> shownDomain(const Domain &domain)
 }
 
 // What the sheets show after the built file is opened again.
-std::vector<SheetShows> expectedSheets()
+std::vector<SheetShows> expectedEntitySheets()
 {
     return {
         {below(description(1), {"Entity Type"}),
@@ -209,13 +209,13 @@ std::vector<SheetShows> expectedSheets()
 TEST_F(EntityAttributeRecord, IsBuiltFromTheSheetsAndShownAgainWhenOpened)
 {
     fillSection();
-    ASSERT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
-    EXPECT_EQ(buildSectionFile(top, ".EA"), expectedFile(__FILE__, "entity-attribute.EA"));
+    ASSERT_EQ(nodeAt({entitySection}).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(buildSectionFile(entitySection, ".EA"), expectedFile(__FILE__, "entity-attribute.EA"));
 
     // Read again into a new tree, as any file is opened.
     openBuiltSection(".EA");
-    EXPECT_EQ(nodeAt({top}).OverlayIndex, NodeOverlay::Complete);
-    expectSheetsShow(expectedSheets());
+    EXPECT_EQ(nodeAt({entitySection}).OverlayIndex, NodeOverlay::Complete);
+    expectSheetsShow(expectedEntitySheets());
 }
 
 } // namespace

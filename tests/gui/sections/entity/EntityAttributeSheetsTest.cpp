@@ -16,24 +16,24 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const NodePath attribute{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1",
+const NodePath firstAttribute{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1",
                          "Attribute", "Attribute 1"};
 
 NodePath ofAttribute(const char *node)
 {
-    auto path = attribute;
+    auto path = firstAttribute;
     path.emplace_back(node);
     return path;
 }
 
 const NodePath entityType{"Entity and Attribute Information", "Detailed Description", "Detailed Description 1",
                           "Entity Type"};
-const NodePath domain = [] {
+const NodePath firstDomain = [] {
     auto path = ofAttribute("Attribute Domain Values");
     path.emplace_back("Attribute Domain Values 1");
     return path;
 }();
-const NodePath overview{"Entity and Attribute Information", "Overview Description", "Overview Description 1"};
+const NodePath firstOverview{"Entity and Attribute Information", "Overview Description", "Overview Description 1"};
 
 using EntityAttributeSheets = SectionSheetFixture;
 
@@ -72,7 +72,7 @@ TEST_F(EntityAttributeSheets, OneControlSheetsStoreWhatIsTyped)
         EXPECT_EQ(node(path).OverlayIndex, NodeOverlay::Complete) << c.control;
     }
     // Label, definition and source are there; the domain is still missing.
-    EXPECT_EQ(node(attribute).OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(node(firstAttribute).OverlayIndex, NodeOverlay::Partial);
 }
 
 TEST_F(EntityAttributeSheets, TheEntityTypeIsCompleteWithItsThreeTexts)
@@ -131,7 +131,7 @@ const std::vector<DomainKind> domainKinds{
 struct DomainSheet : SectionSheetFixture {
     TAttributeDomainValuesDlgSection &record()
     {
-        return dynamic_cast<TAttributeDomainValuesDlgSection &>(*node(domain).Data);
+        return dynamic_cast<TAttributeDomainValuesDlgSection &>(*node(firstDomain).Data);
     }
     std::vector<bool> activeFlags()
     {
@@ -155,7 +155,7 @@ struct DomainSheet : SectionSheetFixture {
 
 TEST_F(DomainSheet, ANewDomainOpensWithNoKindChosen)
 {
-    auto &sheet = open(domain);
+    auto &sheet = open(firstDomain);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Attribute Domain Values"));
     for (const auto &kind : domainKinds)
         EXPECT_FALSE(control<QRadioButton>(sheet, kind.button).isChecked()) << kind.button;
@@ -168,13 +168,13 @@ TEST_F(DomainSheet, ANewDomainOpensWithNoKindChosen)
 TEST_F(DomainSheet, EachKindShowsItsOwnPageAndOkMakesItTheActiveKind)
 {
     for (const auto &kind : domainKinds) {
-        auto &sheet = open(domain);
+        auto &sheet = open(firstDomain);
         click(sheet, kind.button);
         EXPECT_EQ(visiblePages(sheet), (QStringList{"TabGeneral", kind.page})) << kind.button;
         typeInto(sheet, kind.edit, QStringLiteral("typed"));
         ok(sheet);
         EXPECT_EQ(record().activeKind(), record().Children.Items(kind.child)) << kind.button;
-        auto &reopened = open(domain);
+        auto &reopened = open(firstDomain);
         EXPECT_TRUE(control<QRadioButton>(reopened, kind.button).isChecked()) << kind.button;
         EXPECT_EQ(visiblePages(reopened), (QStringList{"TabGeneral", kind.page})) << kind.button;
         EXPECT_EQ(control<QLineEdit>(reopened, kind.edit).text(), QStringLiteral("typed")) << kind.button;
@@ -185,7 +185,7 @@ TEST_F(DomainSheet, EachKindShowsItsOwnPageAndOkMakesItTheActiveKind)
 
 TEST_F(DomainSheet, CancelLeavesTheKindAsItWas)
 {
-    auto &sheet = open(domain);
+    auto &sheet = open(firstDomain);
     click(sheet, "RBtnRange");
     typeInto(sheet, "EdtRangeDomainMinimum", QStringLiteral("1"));
     click(sheet, "RBtnCodeset");
@@ -193,17 +193,17 @@ TEST_F(DomainSheet, CancelLeavesTheKindAsItWas)
     click(sheet, "BtnCancel");
     deleteClosedSheets();
     EXPECT_EQ(record().activeKind(), nullptr);
-    EXPECT_EQ(item(domain, "EdtRangeDomainMinimum").Value, "");
+    EXPECT_EQ(item(firstDomain, "EdtRangeDomainMinimum").Value, "");
 }
 
 TEST_F(DomainSheet, AnotherKindChosenOnOkEmptiesTheAbandonedOne)
 {
-    auto &sheet = open(domain);
+    auto &sheet = open(firstDomain);
     click(sheet, "RBtnRange");
     typeInto(sheet, "EdtRangeDomainMinimum", QStringLiteral("1"));
     typeInto(sheet, "EdtRangeDomainMaximum", QStringLiteral("8"));
     click(sheet, "BtnApply");
-    EXPECT_EQ(node(domain).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(node(firstDomain).OverlayIndex, NodeOverlay::Complete);
 
     // The hint of the kind page tells what OK will do.
     EXPECT_THAT(control<QWidget>(sheet, "TabGeneral").statusTip().toStdString(), HasSubstr("empties"));
@@ -211,9 +211,9 @@ TEST_F(DomainSheet, AnotherKindChosenOnOkEmptiesTheAbandonedOne)
     typeInto(sheet, "EdtCodesetName", QStringLiteral("FIPS 6-4"));
     click(sheet, "BtnApply");
     EXPECT_EQ(activeFlags(), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(item(domain, "EdtRangeDomainMinimum").Value, "");
-    EXPECT_EQ(item(domain, "EdtRangeDomainMaximum").Value, "");
-    EXPECT_EQ(node(domain).OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(item(firstDomain, "EdtRangeDomainMinimum").Value, "");
+    EXPECT_EQ(item(firstDomain, "EdtRangeDomainMaximum").Value, "");
+    EXPECT_EQ(node(firstDomain).OverlayIndex, NodeOverlay::Partial);
     // Back on the range page nothing of the abandoned range is left.
     click(sheet, "RBtnRange");
     EXPECT_EQ(control<QLineEdit>(sheet, "EdtRangeDomainMinimum").text(), QString());
@@ -295,7 +295,7 @@ TEST_F(DatesSheet, ARowWithOnlyAnEndingDateKeepsItsPlaceThroughSaveAndReopen)
 
 TEST_F(EntityAttributeSheets, TheOverviewSheetOpensOnTheCitationsWhileTheOverviewIsEmpty)
 {
-    auto &sheet = open(overview);
+    auto &sheet = open(firstOverview);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("OverView Description"));
     auto &pages = control<QTabWidget>(sheet, "PageControl1");
     EXPECT_EQ(withoutMnemonic(pages.tabText(0)), QStringLiteral("Overview"));
@@ -306,14 +306,14 @@ TEST_F(EntityAttributeSheets, TheOverviewSheetOpensOnTheCitationsWhileTheOvervie
     typeIntoCell(citations, 0, 0, QStringLiteral("Road data dictionary"));
     click(sheet, "BtnApply");
     // A citation without an overview is not enough.
-    EXPECT_EQ(node(overview).OverlayIndex, NodeOverlay::Partial);
+    EXPECT_EQ(node(firstOverview).OverlayIndex, NodeOverlay::Partial);
     typeInto(control<QPlainTextEdit>(sheet, "MemEntityandAttributeOverview"), QStringLiteral("Roads by class"));
     ok(sheet);
-    EXPECT_EQ(node(overview).OverlayIndex, NodeOverlay::Complete);
+    EXPECT_EQ(node(firstOverview).OverlayIndex, NodeOverlay::Complete);
     EXPECT_THAT(projectText(), HasSubstr("\t\tEntity_and_Attribute_Overview: Roads by class\r\n"
                                          "\t\tEntity_and_Attribute_Detail_Citation: Road data dictionary\r\n"));
 
-    auto &reopened = open(overview);
+    auto &reopened = open(firstOverview);
     EXPECT_EQ(control<QTabWidget>(reopened, "PageControl1").currentIndex(), 0);
     EXPECT_EQ(rowsOf(control<TControlGrid>(reopened, "CtrlGridEntityandAttributeDetailCitation")),
               (QStringList{"Road data dictionary", ""}));

@@ -19,9 +19,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-enum Page { ThemePage = 0, PlacePage = 1, TemporalPage = 3 };
+enum KeywordPage { ThemePage = 0, PlacePage = 1, TemporalPage = 3 };
 
-void showPage(TFrmPropertiesPages &sheet, Page page)
+void showKeywordPage(TFrmPropertiesPages &sheet, KeywordPage page)
 {
     control<QTabWidget>(sheet, "PageControl1").setCurrentIndex(page);
 }
@@ -36,7 +36,7 @@ protected:
         ReadMetadataText(sections, "Keywords:\r\n\tTheme:\r\n\t\tTheme_Keyword_Thesaurus: None\r\n"
                                    "\t\tTheme_Keyword: Soils\r\n");
         auto &sheet = open();
-        showPage(sheet, ThemePage);
+        showKeywordPage(sheet, ThemePage);
         return sheet;
     }
 
@@ -75,7 +75,7 @@ TEST_F(KeywordsSheet, OpensOnTheTemporalPage)
 TEST_F(KeywordsSheet, EachThesaurusIsWrittenBelowAKindLineOfItsOwn)
 {
     auto &sheet = open();
-    showPage(sheet, ThemePage);
+    showKeywordPage(sheet, ThemePage);
     answer({"None", "Soils", "Geology", "Local terms", "Wetlands"});
     click(sheet, "BtnNewThemeThesaurus");
     click(sheet, "BtnKeywordsTheme");
@@ -119,7 +119,7 @@ TEST_F(KeywordsSheet, TheTriServiceThesaurusOffersItsKeywordList)
                           Case{"None", "New Keyword"}}) {
         dialogsShown.clear();
         auto &sheet = open();
-        showPage(sheet, ThemePage);
+        showKeywordPage(sheet, ThemePage);
         answer({c.thesaurus, "Soils"});
         click(sheet, "BtnNewThemeThesaurus");
         click(sheet, "BtnKeywordsTheme");
@@ -135,7 +135,7 @@ TEST_F(KeywordsSheet, TheTriServiceThesaurusOffersItsKeywordList)
 TEST_F(KeywordsSheet, AThesaurusWithoutKeywordsStaysInSightButOutOfTheRecord)
 {
     auto &sheet = open();
-    showPage(sheet, PlacePage);
+    showKeywordPage(sheet, PlacePage);
     answer({"Gazetteer"});
     click(sheet, "Button1");
     EXPECT_TRUE(control<QWidget>(sheet, "BtnKeywordsPlace").isEnabled());
@@ -202,7 +202,7 @@ TEST_F(KeywordsSheet, RemoveAndClearDisableNewKeyword)
 TEST_F(KeywordsSheet, ApplyNeverMovesTheSelectionSoTheNextKeywordGoesWhereTheUserChose)
 {
     auto &sheet = open();
-    showPage(sheet, ThemePage);
+    showKeywordPage(sheet, ThemePage);
     answer({"Local terms", "Soils", "Place names", "Wetlands"});
     click(sheet, "BtnNewThemeThesaurus");
     click(sheet, "BtnKeywordsTheme");

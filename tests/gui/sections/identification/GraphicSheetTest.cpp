@@ -37,8 +37,9 @@ TEST_F(GraphicSheet, ShowsItsColumnsAndButtons)
         EXPECT_EQ(grid.horizontalHeaderItem(column)->text(), columns[column].first);
         // The last column stretches to the sheet's width.
         EXPECT_GE(grid.columnWidth(column), columns[column].second);
-        if (column < 2)
+        if (column < 2) {
             EXPECT_EQ(grid.columnWidth(column), columns[column].second);
+        }
     }
     EXPECT_EQ(grid.Columns()[1].PickList,
               (QStringList{"CGM", "EPS", "GIF", "JPEG", "PBM", "PS", "TIFF", "XWD"}));
