@@ -51,10 +51,12 @@ void expectAgreement(const std::string &name, const std::string &text)
             EXPECT_EQ(problemsUnder, 0) << "unchosen " << where;
             continue;
         }
-        if (node->OverlayIndex == NodeOverlay::Partial)
+        if (node->OverlayIndex == NodeOverlay::Partial) {
             EXPECT_GT(problemsUnder, 0) << "partial " << where;
-        if (node->OverlayIndex == NodeOverlay::None && node->Data->Obligation == Optional)
+        }
+        if (node->OverlayIndex == NodeOverlay::None && node->Data->Obligation == Optional) {
             EXPECT_EQ(problemsUnder, 0) << "empty optional " << where;
+        }
     }
 }
 

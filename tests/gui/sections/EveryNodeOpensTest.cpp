@@ -95,8 +95,9 @@ TEST_F(EveryNode, OfSpatialDataOrganizationOpensItsSheetForEitherKind)
                 shownPages << withoutMnemonic(pages.tabText(page));
         }
         EXPECT_EQ(shownPages, QStringList({"Indirect Reference", "Direct Reference Method", c.page}));
-        if (c.description)
+        if (c.description) {
             EXPECT_TRUE(control<QRadioButton>(sheet, c.description).isChecked()) << c.description;
+        }
         click(sheet, "BtnCancel");
         deleteClosedSheets();
     }
