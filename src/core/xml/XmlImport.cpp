@@ -117,7 +117,9 @@ struct OpenElement {
     Shape shape;
     // The level of the element's own line.
     int level = 0;
-    std::string path;
+    // The length of the element's path ("metadata/idinfo/descript") in
+    // the path of the open elements.
+    std::size_t pathLength = 0;
     std::string tag;
     // A section's text beside its children, taken as each child ends.
     std::string text;
@@ -178,18 +180,22 @@ private:
     void refuse(std::string reason);
     void refuseHugeText(const xmlNode *text);
 
-    void writeRing(const xmlNode *ring, int level, const std::string &path);
+    void writeRing(const xmlNode *ring, int level);
     void writeValue(std::string_view tag, const std::string &text, int level);
-    void writeLine(int level, std::string_view text);
-    std::string windows1252TextOf(const std::string &utf8, const std::string &path);
+    template <class... Parts>
+    void writeLine(int level, const Parts &...parts);
+    std::string windows1252TextOf(const std::string &utf8);
     std::string tagOf(const xmlNode *element);
-    void noteAttributes(const xmlNode *element, const std::string &path);
+    void noteAttributes(const xmlNode *element);
 
     XmlRecordText &m_record;
     const LeafTags &m_leafTags;
     xmlParserCtxt *m_context;
     FirstError m_firstError;
     std::vector<OpenElement> m_open;
+    // The path of the innermost open element that is written, where notes
+    // say what they are about.
+    std::string m_path;
     bool m_metRoot = false;
     std::string m_refusal;
 };
@@ -263,26 +269,29 @@ void StreamingImport::start(xmlNode *element)
         if (name != "metadata")
             refuse(lineText(xmlGetLineNo(element)) + "the root element is <" + std::string(name)
                    + ">, not <metadata>: this is no CSDGM metadata record");
-        m_open.push_back({element, name == "metadata" ? Shape::Transparent : Shape::Refused, 0, "metadata"});
+        m_path = "metadata";
+        m_open.push_back({element, name == "metadata" ? Shape::Transparent : Shape::Refused, 0, m_path.size()});
         return;
     }
     auto &parent = m_open.back();
     if (parent.shape == Shape::Undecided)
         decideParent(parent);
     if (parent.shape == Shape::Whole || parent.shape == Shape::Inside || parent.shape == Shape::Refused) {
-        m_open.push_back({element, parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside});
+        m_open.push_back({element, parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, 0, parent.pathLength});
         return;
     }
     const int level = parent.shape == Shape::Section ? parent.level + 1 : parent.level;
-    auto path = parent.path + "/" + std::string(name);
-    noteAttributes(element, path);
+    m_path.push_back('/');
+    m_path.append(name);
+    const auto pathLength = m_path.size();
+    noteAttributes(element);
     // A G-ring point has no line of its own in the text form.
     if (name == "grngpoin") {
-        m_open.push_back({element, Shape::Transparent, level, std::move(path)});
+        m_open.push_back({element, Shape::Transparent, level, pathLength});
         return;
     }
     if (name == "gring") {
-        m_open.push_back({element, Shape::Whole, level, std::move(path)});
+        m_open.push_back({element, Shape::Whole, level, pathLength});
         return;
     }
     // A section of the record below another element is no section of this
@@ -290,7 +299,7 @@ void StreamingImport::start(xmlNode *element)
     // read as the start of that section.
     const auto *standard = standardElementByShortName(name);
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
-    m_open.push_back({element, Shape::Undecided, level, std::move(path), nestedSection ? std::string(name) : tagOf(element)});
+    m_open.push_back({element, Shape::Undecided, level, pathLength, nestedSection ? std::string(name) : tagOf(element)});
 }
 
 // The parent meets its first child element: a value given as child
@@ -304,7 +313,7 @@ void StreamingImport::decideParent(OpenElement &parent)
     parent.shape = Shape::Section;
     parent.unrepresentablePlace = holdNotePlace(m_record.Unrepresentable);
     parent.besidePlace = holdNotePlace(m_record.TextBesideElements);
-    writeLine(parent.level, parent.tag + ":");
+    writeLine(parent.level, parent.tag, ":");
 }
 
 void StreamingImport::end()
@@ -317,30 +326,31 @@ void StreamingImport::end()
         return;
     writeEnded(ended);
     letGo(ended.node, m_open.back());
+    m_path.resize(m_open.back().pathLength);
 }
 
 void StreamingImport::writeEnded(const OpenElement &element)
 {
     switch (element.shape) {
     case Shape::Undecided:
-        writeValue(element.tag, windows1252TextOf(directTextOf(element.node), element.path), element.level);
+        writeValue(element.tag, windows1252TextOf(directTextOf(element.node)), element.level);
         break;
     case Shape::Section: {
         auto text = windows1252FromUtf8(element.text + directTextOf(element.node));
-        fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, element.path, text.Unrepresentable);
-        fillNotePlace(m_record.TextBesideElements, element.besidePlace, element.path,
+        fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, m_path, text.Unrepresentable);
+        fillNotePlace(m_record.TextBesideElements, element.besidePlace, m_path,
                       trimmed(text.Text).empty() ? 0 : 1);
         break;
     }
     case Shape::Whole: {
         if (nameOf(element.node) == "gring") {
-            writeRing(element.node, element.level, element.path);
+            writeRing(element.node, element.level);
             break;
         }
-        addNote(m_record.ValuesWithElements, element.path, 1);
+        addNote(m_record.ValuesWithElements, m_path, 1);
         std::string utf8;
         appendTextOfDescendants(element.node, utf8);
-        writeValue(element.tag, windows1252TextOf(utf8, element.path), element.level);
+        writeValue(element.tag, windows1252TextOf(utf8), element.level);
         break;
     }
     case Shape::Transparent:
@@ -369,18 +379,19 @@ void StreamingImport::letGo(xmlNode *element, OpenElement &parent)
     }
 }
 
-void StreamingImport::writeLine(int level, std::string_view text)
+template <class... Parts>
+void StreamingImport::writeLine(int level, const Parts &...parts)
 {
     m_record.Text.append(static_cast<std::size_t>(level), '\t');
-    m_record.Text.append(text);
+    (m_record.Text.append(parts), ...);
     m_record.Text.append("\r\n");
 }
 
-std::string StreamingImport::windows1252TextOf(const std::string &utf8, const std::string &path)
+std::string StreamingImport::windows1252TextOf(const std::string &utf8)
 {
     auto converted = windows1252FromUtf8(utf8);
     if (converted.Unrepresentable > 0)
-        addNote(m_record.Unrepresentable, path, converted.Unrepresentable);
+        addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);
 }
 
@@ -398,7 +409,7 @@ std::string StreamingImport::tagOf(const xmlNode *element)
     return windows1252FromUtf8(nameOf(element)).Text;
 }
 
-void StreamingImport::noteAttributes(const xmlNode *element, const std::string &path)
+void StreamingImport::noteAttributes(const xmlNode *element)
 {
     for (auto *attribute = element->properties; attribute; attribute = attribute->next) {
         // Schema locations and the tag carrier's tag are no data of the record.
@@ -407,7 +418,7 @@ void StreamingImport::noteAttributes(const xmlNode *element, const std::string &
             continue;
         if (nameOf(element) == tagCarrierName && nameOf(reinterpret_cast<const xmlNode *>(attribute)) == tagCarrierAttribute)
             continue;
-        addNote(m_record.Attributes, path + "/@" + std::string(nameOf(reinterpret_cast<const xmlNode *>(attribute))), 1);
+        addNote(m_record.Attributes, m_path + "/@" + std::string(nameOf(reinterpret_cast<const xmlNode *>(attribute))), 1);
     }
 }
 
@@ -417,6 +428,14 @@ void StreamingImport::noteAttributes(const xmlNode *element, const std::string &
 // (originators, keywords) stays whole.
 void StreamingImport::writeValue(std::string_view tag, const std::string &text, int level)
 {
+    if (text.find('\n') == std::string::npos) {
+        const auto value = trimmed(text);
+        if (value.empty())
+            writeLine(level, tag, ":");
+        else
+            writeLine(level, tag, ": ", value);
+        return;
+    }
     std::vector<std::string_view> lines;
     std::string_view rest = text;
     while (true) {
@@ -431,7 +450,6 @@ void StreamingImport::writeValue(std::string_view tag, const std::string &text, 
     std::size_t first = 0;
     while (first < lines.size() && lines[first].empty())
         ++first;
-    const std::string tagText(tag);
     const bool keepsLines = m_leafTags.Memos.contains(tag) || !standardElementByTag(tag);
     if (!keepsLines && lines.size() - first > 1) {
         std::string joined;
@@ -442,22 +460,22 @@ void StreamingImport::writeValue(std::string_view tag, const std::string &text, 
                 joined.push_back(' ');
             joined.append(lines[i]);
         }
-        writeLine(level, tagText + ": " + joined);
+        writeLine(level, tag, ": ", joined);
         return;
     }
     if (lines.size() - first == 1) {
-        writeLine(level, tagText + ": " + std::string(lines[first]));
+        writeLine(level, tag, ": ", lines[first]);
         return;
     }
-    writeLine(level, tagText + ":");
+    writeLine(level, tag, ":");
     for (auto i = first; i < lines.size(); ++i)
         writeLine(level + 1, lines[i]);
 }
 
 // The older form of a G-ring: "longitude latitude" pairs separated by commas.
-void StreamingImport::writeRing(const xmlNode *ring, int level, const std::string &path)
+void StreamingImport::writeRing(const xmlNode *ring, int level)
 {
-    const auto text = windows1252TextOf(directTextOf(ring), path);
+    const auto text = windows1252TextOf(directTextOf(ring));
     std::vector<std::pair<std::string_view, std::string_view>> points;
     std::string_view rest = text;
     bool wellFormed = true;
@@ -476,8 +494,8 @@ void StreamingImport::writeRing(const xmlNode *ring, int level, const std::strin
         return;
     }
     for (const auto &[latitude, longitude] : points) {
-        writeLine(level, "G-Ring_Latitude: " + std::string(latitude));
-        writeLine(level, "G-Ring_Longitude: " + std::string(longitude));
+        writeLine(level, "G-Ring_Latitude: ", latitude);
+        writeLine(level, "G-Ring_Longitude: ", longitude);
     }
 }
 
