@@ -7,6 +7,7 @@
 #include "model/Text.h"
 #include "model/Windows1252.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -30,15 +31,6 @@ struct FirstError {
     std::string message;
 };
 
-void keepFirstError(void *context, xmlError *error)
-{
-    auto &first = *static_cast<FirstError *>(static_cast<xmlParserCtxt *>(context)->_private);
-    if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
-        first.line = error->line;
-        first.message = trimmed(error->message ? error->message : "not well-formed");
-    }
-}
-
 struct ParserContextDeleter {
     void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
 };
@@ -56,23 +48,36 @@ void addNote(std::vector<XmlImportNote> &notes, const std::string &path, std::si
         notes.push_back({path, count});
 }
 
-// Entity references stay in the tree, unexpanded, as libxml2 reads without
-// substituting entities; a record needs none, and a document that declares
-// them (an entity bomb, an external file) is refused.
-void refuseEntitiesAndHugeTexts(const xmlNode *node, const std::string &fileName)
+// A section's own note comes before those of its children, but the text
+// beside its children is whole only at its end: the note's place is held
+// by an empty note until then.
+std::size_t holdNotePlace(std::vector<XmlImportNote> &notes)
 {
-    for (; node; node = node->next) {
-        if (node->type == XML_ENTITY_REF_NODE)
-            throw MetaFileError(fileName, lineText(xmlGetLineNo(node)) + "the entity &" + std::string(nameOf(node))
-                                              + "; is declared by the document; metadata records use none");
-        if (node->type == XML_TEXT_NODE && node->content
-            && static_cast<std::size_t>(xmlStrlen(node->content)) > longestText)
-            throw MetaFileError(fileName, lineText(xmlGetLineNo(node->parent)) + "the text of <"
-                                              + std::string(nameOf(node->parent)) + "> is longer than "
-                                              + std::to_string(longestText) + " bytes");
-        if (isElement(node))
-            refuseEntitiesAndHugeTexts(node->children, fileName);
+    notes.push_back({});
+    return notes.size() - 1;
+}
+
+void fillNotePlace(std::vector<XmlImportNote> &notes, std::size_t place, const std::string &path, std::size_t count)
+{
+    if (count > 0)
+        notes[place] = {path, count};
+    else
+        notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(place));
+    // Notes of one path that have come to stand side by side are one note.
+    if (place > 0 && place < notes.size() && !notes[place].Path.empty() && notes[place - 1].Path == notes[place].Path) {
+        notes[place - 1].Count += notes[place].Count;
+        notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(place));
     }
+}
+
+std::string directTextOf(const xmlNode *element)
+{
+    std::string utf8;
+    for (auto *child = element->children; child; child = child->next) {
+        if (isText(child))
+            utf8.append(reinterpret_cast<const char *>(child->content));
+    }
+    return utf8;
 }
 
 // The texts below an element, each child element's on lines of its own.
@@ -89,51 +94,308 @@ void appendTextOfDescendants(const xmlNode *element, std::string &text)
     }
 }
 
-// Writes the children of an XML element as lines of the indented text.
-class TextFromXml {
+// How an open element of the record is written.
+enum class Shape {
+    // No child element yet: a value, or a section when a child comes.
+    Undecided,
+    // Its header is written; its children follow one level in.
+    Section,
+    // No line of its own; its children stand at its level (the record's
+    // root, a G-ring point).
+    Transparent,
+    // Written at its end from its whole subtree (a G-ring, a value given
+    // as child elements).
+    Whole,
+    // Below a Whole element, kept for it.
+    Inside,
+    // Below a root that is no record: read for the parser's errors only.
+    Refused,
+};
+
+struct OpenElement {
+    xmlNode *node;
+    Shape shape;
+    // The level of the element's own line.
+    int level = 0;
+    // The length of the element's path ("metadata/idinfo/descript") in
+    // the path of the open elements.
+    std::size_t pathLength = 0;
+    std::string tag;
+    // A section's text beside its children, taken as each child ends.
+    std::string text;
+    std::size_t unrepresentablePlace = 0;
+    std::size_t besidePlace = 0;
+    // The line of the last child element let go, 0 when none.
+    long lastChildLine = 0;
+};
+
+// Turns a record into lines of the indented text while libxml2 parses it:
+// each element is written as far as it can be when it starts, finished
+// when it ends and then freed, so the document never stands whole in
+// memory. libxml2's own tree building is kept for each element, so that
+// the parser checks and reports exactly what it does for a whole document.
+class StreamingImport {
 public:
-    TextFromXml(XmlRecordText &record, const LeafTags &leafTags)
+    StreamingImport(XmlRecordText &record, const LeafTags &leafTags, xmlParserCtxt *context)
         : m_record(record)
         , m_leafTags(leafTags)
+        , m_context(context)
     {
+        auto *sax = context->sax;
+        sax->startElementNs = startElement;
+        sax->endElementNs = endElement;
+        sax->reference = reference;
+        sax->serror = keepFirstError;
+        context->_private = this;
     }
 
-    void writeChildren(const xmlNode *parent, int level, const std::string &path);
+    const FirstError &firstError() const { return m_firstError; }
+    bool metRoot() const { return m_metRoot; }
+    // Why a well-formed document is no record to read; empty when it is one.
+    const std::string &refusal() const { return m_refusal; }
 
 private:
-    void writeElement(const xmlNode *element, int level, const std::string &path);
-    void writeRing(const xmlNode *ring, int level, const std::string &path);
+    static StreamingImport &of(void *context)
+    {
+        return *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+    }
+
+    // Entities declared by the document are parsed once in a context of
+    // their own that shares these callbacks; their content is no part of
+    // the record.
+    bool readsRecord(void *context) const { return context == m_context; }
+
+    static void keepFirstError(void *context, xmlError *error);
+    static void startElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
+                             int namespaceCount, const xmlChar **namespaces, int attributeCount, int defaultedCount,
+                             const xmlChar **attributes);
+    static void endElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri);
+    static void reference(void *context, const xmlChar *name);
+
+    void start(xmlNode *element);
+    void decideParent(OpenElement &parent);
+    void end();
+    void writeEnded(const OpenElement &element);
+    void letGo(xmlNode *element, OpenElement &parent);
+    void refuse(std::string reason);
+    void refuseHugeText(const xmlNode *text);
+
+    void writeRing(const xmlNode *ring, int level);
     void writeValue(std::string_view tag, const std::string &text, int level);
-    void writeLine(int level, std::string_view text);
-    std::string textOf(const xmlNode *element, const std::string &path);
+    template <class... Parts>
+    void writeLine(int level, const Parts &...parts);
+    std::string windows1252TextOf(const std::string &utf8);
     std::string tagOf(const xmlNode *element);
-    void noteAttributes(const xmlNode *element, const std::string &path);
+    void noteAttributes(const xmlNode *element);
 
     XmlRecordText &m_record;
     const LeafTags &m_leafTags;
+    xmlParserCtxt *m_context;
+    FirstError m_firstError;
+    std::vector<OpenElement> m_open;
+    // The path of the innermost open element that is written, where notes
+    // say what they are about.
+    std::string m_path;
+    bool m_metRoot = false;
+    std::string m_refusal;
 };
 
-void TextFromXml::writeLine(int level, std::string_view text)
+void StreamingImport::keepFirstError(void *context, xmlError *error)
+{
+    auto &first = of(context).m_firstError;
+    if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
+        first.line = error->line;
+        first.message = trimmed(error->message ? error->message : "not well-formed");
+    }
+}
+
+void StreamingImport::startElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
+                                   int namespaceCount, const xmlChar **namespaces, int attributeCount,
+                                   int defaultedCount, const xmlChar **attributes)
+{
+    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                          attributes);
+    auto &self = of(context);
+    auto *parser = static_cast<xmlParserCtxt *>(context);
+    if (self.readsRecord(context) && parser->node)
+        self.start(parser->node);
+}
+
+void StreamingImport::endElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
+{
+    xmlSAX2EndElementNs(context, localName, prefix, uri);
+    auto &self = of(context);
+    if (self.readsRecord(context) && !self.m_open.empty())
+        self.end();
+}
+
+// Entity references stay in the tree, unexpanded, as libxml2 reads without
+// substituting entities; a record needs none, and a document that declares
+// them (an entity bomb, an external file) is refused.
+void StreamingImport::reference(void *context, const xmlChar *name)
+{
+    xmlSAX2Reference(context, name);
+    auto &self = of(context);
+    auto *parser = static_cast<xmlParserCtxt *>(context);
+    if (!self.readsRecord(context) || !parser->node || !parser->node->last || self.m_open.empty())
+        return;
+    // The line of a reference is that of the node before it, which may
+    // already be let go.
+    const auto *node = parser->node->last;
+    const auto line = !node->prev && self.m_open.back().lastChildLine > 0 ? self.m_open.back().lastChildLine
+                                                                          : xmlGetLineNo(node);
+    self.refuse(lineText(line) + "the entity &" + std::string(nameOf(node))
+                + "; is declared by the document; metadata records use none");
+}
+
+void StreamingImport::refuse(std::string reason)
+{
+    if (m_refusal.empty())
+        m_refusal = std::move(reason);
+}
+
+void StreamingImport::refuseHugeText(const xmlNode *text)
+{
+    if (isText(text) && static_cast<std::size_t>(xmlStrlen(text->content)) > longestText)
+        refuse(lineText(xmlGetLineNo(text->parent)) + "the text of <" + std::string(nameOf(text->parent))
+               + "> is longer than " + std::to_string(longestText) + " bytes");
+}
+
+void StreamingImport::start(xmlNode *element)
+{
+    const auto name = nameOf(element);
+    if (m_open.empty()) {
+        m_metRoot = true;
+        if (name != "metadata")
+            refuse(lineText(xmlGetLineNo(element)) + "the root element is <" + std::string(name)
+                   + ">, not <metadata>: this is no CSDGM metadata record");
+        m_path = "metadata";
+        m_open.push_back({element, name == "metadata" ? Shape::Transparent : Shape::Refused, 0, m_path.size()});
+        return;
+    }
+    auto &parent = m_open.back();
+    if (parent.shape == Shape::Undecided)
+        decideParent(parent);
+    if (parent.shape == Shape::Whole || parent.shape == Shape::Inside || parent.shape == Shape::Refused) {
+        m_open.push_back({element, parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, 0, parent.pathLength});
+        return;
+    }
+    const int level = parent.shape == Shape::Section ? parent.level + 1 : parent.level;
+    m_path.push_back('/');
+    m_path.append(name);
+    const auto pathLength = m_path.size();
+    noteAttributes(element);
+    // A G-ring point has no line of its own in the text form.
+    if (name == "grngpoin") {
+        m_open.push_back({element, Shape::Transparent, level, pathLength});
+        return;
+    }
+    if (name == "gring") {
+        m_open.push_back({element, Shape::Whole, level, pathLength});
+        return;
+    }
+    // A section of the record below another element is no section of this
+    // record (a vendor's copy of one): its own name keeps it from being
+    // read as the start of that section.
+    const auto *standard = standardElementByShortName(name);
+    const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
+    m_open.push_back({element, Shape::Undecided, level, pathLength, nestedSection ? std::string(name) : tagOf(element)});
+}
+
+// The parent meets its first child element: a value given as child
+// elements is read whole at its end, any other element is a section.
+void StreamingImport::decideParent(OpenElement &parent)
+{
+    if (m_leafTags.Values.contains(parent.tag)) {
+        parent.shape = Shape::Whole;
+        return;
+    }
+    parent.shape = Shape::Section;
+    parent.unrepresentablePlace = holdNotePlace(m_record.Unrepresentable);
+    parent.besidePlace = holdNotePlace(m_record.TextBesideElements);
+    writeLine(parent.level, parent.tag, ":");
+}
+
+void StreamingImport::end()
+{
+    auto ended = std::move(m_open.back());
+    m_open.pop_back();
+    for (auto *child = ended.node->children; child; child = child->next)
+        refuseHugeText(child);
+    if (ended.shape == Shape::Inside || m_open.empty())
+        return;
+    writeEnded(ended);
+    letGo(ended.node, m_open.back());
+    m_path.resize(m_open.back().pathLength);
+}
+
+void StreamingImport::writeEnded(const OpenElement &element)
+{
+    switch (element.shape) {
+    case Shape::Undecided:
+        writeValue(element.tag, windows1252TextOf(directTextOf(element.node)), element.level);
+        break;
+    case Shape::Section: {
+        auto text = windows1252FromUtf8(element.text + directTextOf(element.node));
+        fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, m_path, text.Unrepresentable);
+        fillNotePlace(m_record.TextBesideElements, element.besidePlace, m_path,
+                      trimmed(text.Text).empty() ? 0 : 1);
+        break;
+    }
+    case Shape::Whole: {
+        if (nameOf(element.node) == "gring") {
+            writeRing(element.node, element.level);
+            break;
+        }
+        addNote(m_record.ValuesWithElements, m_path, 1);
+        std::string utf8;
+        appendTextOfDescendants(element.node, utf8);
+        writeValue(element.tag, windows1252TextOf(utf8), element.level);
+        break;
+    }
+    case Shape::Transparent:
+    case Shape::Inside:
+    case Shape::Refused:
+        break;
+    }
+}
+
+// Frees an element that is written, with the text and other nodes before it
+// in its parent: the parent keeps no child, so that libxml2 starts a new
+// text node for the text that follows rather than adding to a freed one.
+void StreamingImport::letGo(xmlNode *element, OpenElement &parent)
+{
+    parent.lastChildLine = xmlGetLineNo(element);
+    xmlUnlinkNode(element);
+    xmlFreeNode(element);
+    for (auto *child = parent.node->children; child;) {
+        auto *next = child->next;
+        refuseHugeText(child);
+        if (parent.shape == Shape::Section && isText(child))
+            parent.text.append(reinterpret_cast<const char *>(child->content));
+        xmlUnlinkNode(child);
+        xmlFreeNode(child);
+        child = next;
+    }
+}
+
+template <class... Parts>
+void StreamingImport::writeLine(int level, const Parts &...parts)
 {
     m_record.Text.append(static_cast<std::size_t>(level), '\t');
-    m_record.Text.append(text);
+    (m_record.Text.append(parts), ...);
     m_record.Text.append("\r\n");
 }
 
-std::string TextFromXml::textOf(const xmlNode *element, const std::string &path)
+std::string StreamingImport::windows1252TextOf(const std::string &utf8)
 {
-    std::string utf8;
-    for (auto *child = element->children; child; child = child->next) {
-        if (isText(child))
-            utf8.append(reinterpret_cast<const char *>(child->content));
-    }
     auto converted = windows1252FromUtf8(utf8);
     if (converted.Unrepresentable > 0)
-        addNote(m_record.Unrepresentable, path, converted.Unrepresentable);
+        addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);
 }
 
-std::string TextFromXml::tagOf(const xmlNode *element)
+std::string StreamingImport::tagOf(const xmlNode *element)
 {
     if (nameOf(element) == tagCarrierName) {
         if (auto *tag = xmlGetProp(element, xmlText(tagCarrierAttribute))) {
@@ -147,7 +409,7 @@ std::string TextFromXml::tagOf(const xmlNode *element)
     return windows1252FromUtf8(nameOf(element)).Text;
 }
 
-void TextFromXml::noteAttributes(const xmlNode *element, const std::string &path)
+void StreamingImport::noteAttributes(const xmlNode *element)
 {
     for (auto *attribute = element->properties; attribute; attribute = attribute->next) {
         // Schema locations and the tag carrier's tag are no data of the record.
@@ -156,7 +418,7 @@ void TextFromXml::noteAttributes(const xmlNode *element, const std::string &path
             continue;
         if (nameOf(element) == tagCarrierName && nameOf(reinterpret_cast<const xmlNode *>(attribute)) == tagCarrierAttribute)
             continue;
-        addNote(m_record.Attributes, path + "/@" + std::string(nameOf(reinterpret_cast<const xmlNode *>(attribute))), 1);
+        addNote(m_record.Attributes, m_path + "/@" + std::string(nameOf(reinterpret_cast<const xmlNode *>(attribute))), 1);
     }
 }
 
@@ -164,8 +426,16 @@ void TextFromXml::noteAttributes(const xmlNode *element, const std::string &path
 // memo or of an element the tree does not know, as a memo's lines; for an
 // item they are joined into one line, so that a value of a list of items
 // (originators, keywords) stays whole.
-void TextFromXml::writeValue(std::string_view tag, const std::string &text, int level)
+void StreamingImport::writeValue(std::string_view tag, const std::string &text, int level)
 {
+    if (text.find('\n') == std::string::npos) {
+        const auto value = trimmed(text);
+        if (value.empty())
+            writeLine(level, tag, ":");
+        else
+            writeLine(level, tag, ": ", value);
+        return;
+    }
     std::vector<std::string_view> lines;
     std::string_view rest = text;
     while (true) {
@@ -180,7 +450,6 @@ void TextFromXml::writeValue(std::string_view tag, const std::string &text, int 
     std::size_t first = 0;
     while (first < lines.size() && lines[first].empty())
         ++first;
-    const std::string tagText(tag);
     const bool keepsLines = m_leafTags.Memos.contains(tag) || !standardElementByTag(tag);
     if (!keepsLines && lines.size() - first > 1) {
         std::string joined;
@@ -191,22 +460,22 @@ void TextFromXml::writeValue(std::string_view tag, const std::string &text, int 
                 joined.push_back(' ');
             joined.append(lines[i]);
         }
-        writeLine(level, tagText + ": " + joined);
+        writeLine(level, tag, ": ", joined);
         return;
     }
     if (lines.size() - first == 1) {
-        writeLine(level, tagText + ": " + std::string(lines[first]));
+        writeLine(level, tag, ": ", lines[first]);
         return;
     }
-    writeLine(level, tagText + ":");
+    writeLine(level, tag, ":");
     for (auto i = first; i < lines.size(); ++i)
         writeLine(level + 1, lines[i]);
 }
 
 // The older form of a G-ring: "longitude latitude" pairs separated by commas.
-void TextFromXml::writeRing(const xmlNode *ring, int level, const std::string &path)
+void StreamingImport::writeRing(const xmlNode *ring, int level)
 {
-    const auto text = textOf(ring, path);
+    const auto text = windows1252TextOf(directTextOf(ring));
     std::vector<std::pair<std::string_view, std::string_view>> points;
     std::string_view rest = text;
     bool wellFormed = true;
@@ -225,58 +494,8 @@ void TextFromXml::writeRing(const xmlNode *ring, int level, const std::string &p
         return;
     }
     for (const auto &[latitude, longitude] : points) {
-        writeLine(level, "G-Ring_Latitude: " + std::string(latitude));
-        writeLine(level, "G-Ring_Longitude: " + std::string(longitude));
-    }
-}
-
-void TextFromXml::writeElement(const xmlNode *element, int level, const std::string &path)
-{
-    const auto name = nameOf(element);
-    const auto elementPath = path + "/" + std::string(name);
-    noteAttributes(element, elementPath);
-    // A G-ring point has no line of its own in the text form.
-    if (name == "grngpoin") {
-        writeChildren(element, level, elementPath);
-        return;
-    }
-    if (name == "gring") {
-        writeRing(element, level, elementPath);
-        return;
-    }
-    // A section of the record below another element is no section of this
-    // record (a vendor's copy of one): its own name keeps it from being
-    // read as the start of that section.
-    const auto *standard = standardElementByShortName(name);
-    const bool nestedSection = standard && isRecordSection(*standard) && element->parent
-                            && element->parent->type == XML_ELEMENT_NODE && element->parent->parent
-                            && element->parent->parent->type == XML_ELEMENT_NODE;
-    const auto tag = nestedSection ? std::string(name) : tagOf(element);
-    if (xmlChildElementCount(const_cast<xmlNode *>(element)) == 0) {
-        writeValue(tag, textOf(element, elementPath), level);
-        return;
-    }
-    if (m_leafTags.Values.contains(tag)) {
-        addNote(m_record.ValuesWithElements, elementPath, 1);
-        std::string utf8;
-        appendTextOfDescendants(element, utf8);
-        auto text = windows1252FromUtf8(utf8);
-        if (text.Unrepresentable > 0)
-            addNote(m_record.Unrepresentable, elementPath, text.Unrepresentable);
-        writeValue(tag, text.Text, level);
-        return;
-    }
-    if (!trimmed(textOf(element, elementPath)).empty())
-        addNote(m_record.TextBesideElements, elementPath, 1);
-    writeLine(level, tag + ":");
-    writeChildren(element, level + 1, elementPath);
-}
-
-void TextFromXml::writeChildren(const xmlNode *parent, int level, const std::string &path)
-{
-    for (auto *child = parent->children; child; child = child->next) {
-        if (isElement(child))
-            writeElement(child, level, path);
+        writeLine(level, "G-Ring_Latitude: ", latitude);
+        writeLine(level, "G-Ring_Longitude: ", longitude);
     }
 }
 
@@ -298,29 +517,23 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> context(xmlNewParserCtxt());
     if (!context)
         throw MetaFileError(fileName, "out of memory");
-    FirstError firstError;
-    context->_private = &firstError;
-    context->sax->serror = keepFirstError;
+    XmlRecordText record;
+    record.Text.reserve(xml.size());
+    StreamingImport import(record, leafTags, context.get());
     // No XML_PARSE_NOENT (no entity is substituted, so none is fetched),
     // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limits on text
     // nodes and nesting stay in force), and no network at all.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     XmlDocument document(xmlCtxtReadMemory(context.get(), xml.data(), static_cast<int>(xml.size()),
                                            fileName.c_str(), nullptr, options));
+    const auto &firstError = import.firstError();
     if (!document || !firstError.message.empty())
         throw MetaFileError(fileName, firstError.message.empty() ? std::string("not well-formed XML")
                                                                  : lineText(firstError.line) + firstError.message);
-    const auto *root = xmlDocGetRootElement(document.get());
-    if (!root)
+    if (!import.metRoot())
         throw MetaFileError(fileName, "the document has no element");
-    if (nameOf(root) != "metadata")
-        throw MetaFileError(fileName, lineText(xmlGetLineNo(root)) + "the root element is <" + std::string(nameOf(root))
-                                          + ">, not <metadata>: this is no CSDGM metadata record");
-    refuseEntitiesAndHugeTexts(root, fileName);
-
-    XmlRecordText record;
-    record.Text.reserve(xml.size());
-    TextFromXml(record, leafTags).writeChildren(root, 0, "metadata");
+    if (!import.refusal().empty())
+        throw MetaFileError(fileName, import.refusal());
     return record;
 }
 

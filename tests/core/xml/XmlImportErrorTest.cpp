@@ -121,6 +121,16 @@ const CarriedOtherwise carriedOtherwise[] = {
     {"TextBesideChildElements",
      "<metadata><idinfo>stray words<descript>\n  <purpose>Planning</purpose></descript></idinfo></metadata>",
      "Text beside child elements was not kept in metadata/idinfo", "\t\tPurpose: Planning\r\n"},
+    // A section's text after its children is told before what its children
+    // hold, and notes of one place in sibling elements count together.
+    {"TextAfterChildElements",
+     "<metadata><idinfo><descript><abstract>\xCE\xBC</abstract></descript><keywords>"
+     "<theme><themekt>a</themekt>\xCE\xBC</theme><theme><themekt>b</themekt>\xCE\xBC</theme></keywords>"
+     "\xCE\xBC</idinfo></metadata>",
+     "Characters that the text files cannot hold were replaced by '?' in metadata/idinfo, "
+     "metadata/idinfo/descript/abstract, metadata/idinfo/keywords/theme (2)\n"
+     "Text beside child elements was not kept in metadata/idinfo, metadata/idinfo/keywords/theme (2)",
+     "\t\t\tTheme_Keyword_Thesaurus: b\r\n"},
     {"ValueGivenAsChildElements",
      "<metadata><idinfo><descript><purpose><title>Planning</title></purpose></descript></idinfo></metadata>",
      "Values given as child elements were read as their text: metadata/idinfo/descript/purpose",
