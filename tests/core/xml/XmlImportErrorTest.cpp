@@ -8,13 +8,17 @@ namespace {
 
 using namespace testing;
 
+// Made when its test runs: as a case value, the 11 MB were built and copied
+// at the start of every test process.
 std::string hugeTextNode()
 {
     return "<metadata><idinfo><descript><abstract>" + std::string(11 << 20, 'a')
          + "</abstract></descript></idinfo></metadata>";
 }
 
-const std::string billionLaughs = R"(<?xml version="1.0"?>
+std::string billionLaughs()
+{
+    return R"(<?xml version="1.0"?>
 <!DOCTYPE metadata [
   <!ENTITY lol "lol">
   <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
@@ -29,24 +33,29 @@ const std::string billionLaughs = R"(<?xml version="1.0"?>
 ]>
 <metadata><idinfo><descript><abstract>&lol9;</abstract></descript></idinfo></metadata>
 )";
+}
 
 struct BadRecord {
     const char *name;
-    std::string content;
+    std::string (*content)();
     // Part of the reason that the failure gives after the file's name.
     std::string reason;
 };
 
 const BadRecord badRecords[] = {
-    {"Malformed", "<metadata>\n<idinfo>\n<citation></idinfo>\n</metadata>\n", "line 3: Opening and ending tag mismatch"},
-    {"AnotherKindOfXml", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>", "line 2: the root element is <rss>"},
-    {"HugeTextNode", hugeTextNode(), "line 1: "},
+    {"Malformed", []() -> std::string { return "<metadata>\n<idinfo>\n<citation></idinfo>\n</metadata>\n"; },
+     "line 3: Opening and ending tag mismatch"},
+    {"AnotherKindOfXml", []() -> std::string { return "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>"; },
+     "line 2: the root element is <rss>"},
+    {"HugeTextNode", hugeTextNode, "line 1: "},
     {"BillionLaughs", billionLaughs, "line "},
     {"ExternalEntity",
-     "<!DOCTYPE metadata [<!ENTITY remote SYSTEM \"http://example.invalid/record\">]>\n"
-     "<metadata><idinfo>&remote;</idinfo></metadata>",
+     []() -> std::string {
+         return "<!DOCTYPE metadata [<!ENTITY remote SYSTEM \"http://example.invalid/record\">]>\n"
+                "<metadata><idinfo>&remote;</idinfo></metadata>";
+     },
      "line 2: the entity &remote; is declared by the document"},
-    {"NoElement", "<?xml version=\"1.0\"?>", "line 1: "},
+    {"NoElement", []() -> std::string { return "<?xml version=\"1.0\"?>"; }, "line 1: "},
 };
 
 class XmlImportError : public ::testing::TestWithParam<BadRecord> {};
@@ -60,7 +69,7 @@ TEST_P(XmlImportError, IsNamedWithFileAndLineAndLeavesTheProjectAsItWas)
     const auto before = projectText(project);
     const auto name = project.ProjectName();
 
-    const auto path = folder.write("bad.xml", bad.content);
+    const auto path = folder.write("bad.xml", bad.content());
     for (const auto &result : {project.ImportXml(path), project.Open(path)}) {
         EXPECT_FALSE(result);
         EXPECT_EQ(result.message, "Error reading file");
