@@ -18,7 +18,6 @@ namespace tarnwick {
 
 namespace {
 
-
 // A caption of a page that a mnemonic can reach: its text and how to set it.
 struct Caption {
     QString text;
