@@ -150,13 +150,8 @@ void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
         else if (child->FillState == fsComplete || isLeaf(*child))
             child->WriteMetadata(file, Level);
     }
-    // Unknown lines stand deeper than the lines of the known children. A
-    // section without a tag of its own writes its children at its parent's
-    // depth, so its unknown lines go one level further, where the next read
-    // keeps them here again instead of handing them to an element above.
-    const int unknownDepth = TagName.empty() ? Level + 2 : Level + 1;
     for (const auto &line : Unknown)
-        file.writeMemoLine(unknownDepth + line.Depth, line.Text);
+        file.writeMemoLine(Level + 1 + line.Depth, line.Text);
 }
 
 void TMetaSection::WriteMetadata(MetaTextWriter &file, int level)

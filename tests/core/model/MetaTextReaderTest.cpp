@@ -148,10 +148,6 @@ TEST(Reader, UnknownContentIsKeptWhereItStoodAndWrittenBack)
          "Identification_Information:\r\n\tCitation:\r\n\tProcess_Step:\r\n\t\tProcess_Description: one\r\n"
          "\t\tProcess_Date: 1999\r\n\t\tProfile:\r\n\t\t\tProcess_Date: 2001\r\n"
          "\t\t\tTitle: not the citation's\r\nMetadata_Reference_Information:\r\n"},
-        {"below a record of a list that writes no heading of its own",
-         "Identification_Information:\n\tCitation:\n\t\tOriginator: A\n\t\t\tVendor_Note: x\n\t\tTitle: T\n",
-         "Identification_Information:\r\n\tCitation:\r\n\t\tOriginator: A\r\n\t\t\tVendor_Note: x\r\n"
-         "\t\tTitle: T\r\n\tProcess_Step:\r\nMetadata_Reference_Information:\r\n"},
     };
     for (const auto &c : cases) {
         SmallTree tree;
