@@ -150,8 +150,14 @@ void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
         else if (child->FillState == fsComplete || isLeaf(*child))
             child->WriteMetadata(file, Level);
     }
-    for (const auto &line : Unknown)
-        file.writeMemoLine(Level + 1 + line.Depth, line.Text);
+    for (const auto &line : Unknown) {
+        if (!line.BesideSection)
+            file.writeMemoLine(Level + 1 + line.Depth, line.Text);
+    }
+    for (const auto &line : Unknown) {
+        if (line.BesideSection)
+            file.writeMemoLine(line.Depth, line.Text);
+    }
 }
 
 void TMetaSection::WriteMetadata(MetaTextWriter &file, int level)

@@ -27,6 +27,8 @@ struct OpenElement {
 struct UnknownBlock {
     TMetaSection *holder;
     int indentation;
+    // Whether the block stands beside a top-level section rather than in it.
+    bool besideSection;
     // Indentations of the block's open lines, to tell nesting whatever the
     // width of one level.
     std::vector<int> open;
@@ -50,8 +52,9 @@ TMetaItem *filledItemTagged(TMetaSection &section, std::string_view key)
 
 class MetaTextReader {
 public:
-    explicit MetaTextReader(TMetaDGroup &sections)
+    MetaTextReader(TMetaDGroup &sections, bool indentedText)
         : m_sections(sections)
+        , m_indentedText(indentedText)
     {
         m_stack.reserve(maximumDepth);
         if (auto *first = sections.Items(0))
@@ -75,6 +78,9 @@ private:
     void pushChain(TMetaDObject *found, int indentation);
 
     TMetaDGroup &m_sections;
+    // Whether the text indents the lines below a heading: only then does a
+    // line at the margin stand beside the top-level sections.
+    const bool m_indentedText;
     std::vector<OpenElement> m_stack;
     std::optional<UnknownBlock> m_unknown;
     // Blank lines seen inside an open memo; kept only when more of the
@@ -235,8 +241,12 @@ void MetaTextReader::startUnknownBlock(std::string_view text, std::string_view k
     }
     if (!holder)
         return;
-    m_unknown = UnknownBlock{holder, indentation, {indentation}};
-    holder->Unknown.push_back({0, std::string(text)});
+    // Content of another tool between the top-level sections is kept with
+    // the section before it, and written back at the margin, so that it is
+    // not moved into that section.
+    const bool besideSection = m_indentedText && indentation == 0;
+    m_unknown = UnknownBlock{holder, indentation, besideSection, {indentation}};
+    holder->Unknown.push_back({0, std::string(text), besideSection});
     ++m_report.UnknownLines;
     if (m_report.FirstUnknown.size() < ReadReport::reportedUnknownLines)
         m_report.FirstUnknown.push_back({m_lineNumber, std::string(key.empty() ? text : key)});
@@ -254,8 +264,8 @@ void MetaTextReader::keepUnknownLine(std::string_view text, int indentation)
     const int depth = static_cast<int>(block.open.size());
     block.open.push_back(indentation);
     for (; block.pendingBlankLines > 0; --block.pendingBlankLines)
-        block.holder->Unknown.push_back({depth, {}});
-    block.holder->Unknown.push_back({depth, std::string(text)});
+        block.holder->Unknown.push_back({depth, {}, block.besideSection});
+    block.holder->Unknown.push_back({depth, std::string(text), block.besideSection});
     ++m_report.UnknownLines;
 }
 
@@ -275,6 +285,18 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
         push(*it, indentation);
 }
 
+bool anyLineIndented(std::string_view text)
+{
+    const auto indent = [](char c) { return c == '\t' || c == ' '; };
+    if (!text.empty() && indent(text.front()))
+        return true;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if ((text[at] == '\n' || text[at] == '\r') && indent(text[at + 1]))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
@@ -283,7 +305,7 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
     if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
         text.remove_prefix(utf8ByteOrderMark.size());
 
-    MetaTextReader reader(sections);
+    MetaTextReader reader(sections, anyLineIndented(text));
     std::string_view::size_type start = 0;
     while (start < text.size()) {
         // A plain scan: find_first_of calls memchr once per character.

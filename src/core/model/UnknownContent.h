@@ -21,6 +21,10 @@ struct UnknownLine {
     int Depth = 0;
     // The line without its indentation: "Tag: value", "Tag:" or memo text.
     std::string Text;
+    // A line of a block that stood at the margin between top-level sections
+    // in an indented file: kept with the section before it and written back
+    // after that section at the margin, Depth counting from the margin.
+    bool BesideSection = false;
 
     bool operator==(const UnknownLine &) const = default;
 };

@@ -130,12 +130,17 @@ TEST(Reader, UnknownContentIsKeptWhereItStoodAndWrittenBack)
         std::string saved;
     };
     const std::vector<Case> cases{
-        {"at the top level",
+        {"at the margin between top-level sections, which stays beside them",
          "Identification_Information:\n\tAbstract: A\nVendor_Block:\n\tKey: 1\n\t\tDeep: 2\n"
          "Metadata_Reference_Information:\n\tMetadata_Date: 2001\n",
-         "Identification_Information:\r\n\tCitation:\r\n\tAbstract: A\r\n\tProcess_Step:\r\n\tVendor_Block:\r\n"
-         "\t\tKey: 1\r\n"
-         "\t\t\tDeep: 2\r\nMetadata_Reference_Information:\r\n\tMetadata_Date: 2001\r\n"},
+         "Identification_Information:\r\n\tCitation:\r\n\tAbstract: A\r\n\tProcess_Step:\r\nVendor_Block:\r\n"
+         "\tKey: 1\r\n"
+         "\t\tDeep: 2\r\nMetadata_Reference_Information:\r\n\tMetadata_Date: 2001\r\n"},
+        {"at the margin of a file that indents nothing, where it is in the section",
+         "Identification_Information:\nAbstract: A\nVendor_Note: x\n"
+         "Metadata_Reference_Information:\nMetadata_Date: 2001\n",
+         "Identification_Information:\r\n\tCitation:\r\n\tAbstract: A\r\n\tProcess_Step:\r\n\tVendor_Note: x\r\n"
+         "Metadata_Reference_Information:\r\n\tMetadata_Date: 2001\r\n"},
         {"inside a section, followed by a known element at the same depth",
          "Identification_Information:\n\tCitation:\n\t\tTitle: T\n\t\tEdition: 2\n\t\t\tmore text\n"
          "\t\tPublication_Date: 1990\n",

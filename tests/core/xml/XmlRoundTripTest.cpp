@@ -252,5 +252,32 @@ TEST(XmlUnknownContent, ElementsTheTreeHasNoPlaceForStayInTheSectionTheyStoodUnd
         << xml;
 }
 
+// Elements of other tools between the sections, as some catalogues write
+// them, stay between the sections: kept with the section before them, they
+// are written after it, never inside it.
+TEST(XmlUnknownContent, ElementsBesideTheSectionsStayBesideThem)
+{
+    TemporaryFolder folder;
+    Project project;
+    const auto result = importRecord(
+        project, folder,
+        "<metadata><Source>catalogue</Source><idinfo><descript><abstract>Brant</abstract></descript>"
+        "<taxonomy><keywtax><taxonkt>None</taxonkt></keywtax></taxonomy></idinfo>"
+        "<Esri><ModDate>20200101</ModDate></Esri><metainfo><metd>19970402</metd></metainfo></metadata>");
+    ASSERT_TRUE(result) << result.reason;
+
+    const auto xml = compact(exportedXml(project));
+    EXPECT_NE(xml.find("<taxonomy><keywtax><taxonkt>None</taxonkt></keywtax></taxonomy></idinfo>"
+                       "<Source>catalogue</Source><Esri><ModDate>20200101</ModDate></Esri><metainfo>"),
+              std::string::npos)
+        << xml;
+
+    const auto saved = folder.path("saved.vnp");
+    ASSERT_TRUE(project.SaveCopy(saved));
+    Project reopened;
+    ASSERT_TRUE(reopened.Open(saved));
+    EXPECT_EQ(compact(exportedXml(reopened)), xml);
+}
+
 } // namespace
 } // namespace tarnwick
