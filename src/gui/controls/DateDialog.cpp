@@ -49,6 +49,10 @@ TDateDialog::TDateDialog(QWidget *parent)
     m_month->addItems(MonthNames);
     m_year->setObjectName(QStringLiteral("SpinYear"));
     m_calendar->setObjectName(QStringLiteral("Calendar"));
+    // Named for screen readers: the dialog shows no captions of its own.
+    m_month->setAccessibleName(QStringLiteral("Month"));
+    m_year->setAccessibleName(QStringLiteral("Year"));
+    m_calendar->setAccessibleName(QStringLiteral("Day"));
     m_calendar->setFirstDayOfWeek(Qt::Sunday);
     m_calendar->setMinimumDate(FirstDate);
     // The month list and the year box above the calendar page through it.

@@ -63,6 +63,9 @@ TLatLongDialog::CoordinateRow TLatLongDialog::createRow(std::shared_ptr<TLatitud
         row.hemisphere->addItem(QString::fromLatin1(hemisphere));
 
     auto *label = new QLabel(QString::fromLatin1(design.caption), this);
+    label->setBuddy(row.field);
+    row.field->setAccessibleName(label->text());
+    row.hemisphere->setAccessibleName(label->text() + QStringLiteral(" hemisphere"));
     auto *grid = static_cast<QGridLayout *>(layout());
     grid->addWidget(label, design.row, 0);
     grid->addWidget(row.field, design.row, 1);

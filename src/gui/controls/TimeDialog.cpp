@@ -51,6 +51,10 @@ TTimeDialog::TTimeDialog(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("New Time"));
     m_sign->setObjectName(QStringLiteral("CmbSign"));
+    // Named for screen readers: only the formats stand beside the fields.
+    m_time->setAccessibleName(QStringLiteral("Time"));
+    m_sign->setAccessibleName(QStringLiteral("Sign of the time differential"));
+    m_differential->setAccessibleName(QStringLiteral("Time differential"));
     m_sign->addItems({QStringLiteral("+"), QStringLiteral("-")});
 
     auto *fields = new QGridLayout;

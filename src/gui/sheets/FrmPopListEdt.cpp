@@ -50,6 +50,7 @@ TFrmPopListEdt::TFrmPopListEdt(QWidget *owner, const QString &text, const QStrin
     connect(none, &QToolButton::clicked, m_list, &QListWidget::clearSelection);
 
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(QStringLiteral("Items"));
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     m_list->addItems(entries);
     const std::vector<bool> preselected = preselectedEntries(metaTexts(entries), toMetaText(text));

@@ -15,6 +15,7 @@ TNewDialog::TNewDialog(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("New"));
     m_edit->setObjectName(QStringLiteral("Edit1"));
+    m_edit->setAccessibleName(QStringLiteral("New value"));
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NodePath.h"
 #include "sheets/SheetTestSupport.h"
 #include "controls/ControlGrid.h"
 #include "model/MetaItem.h"
@@ -17,9 +18,6 @@
 #include <vector>
 
 namespace tarnwick::testing {
-
-// Node texts from a top-level node down, as the user opens them.
-using NodePath = std::vector<std::string>;
 
 // Every sheet of the sections built so far, by a node that opens it.
 inline const std::vector<NodePath> everySheetNode{

@@ -5,6 +5,7 @@
 // files the program wrote and what the sheets show, to compare.
 
 #include "MainFormFixture.h"
+#include "NodePath.h"
 
 #include "controls/ControlGrid.h"
 #include "controls/GuiTestSupport.h"
@@ -27,7 +28,6 @@
 
 namespace tarnwick::testing {
 
-using NodePath = std::vector<std::string>;
 using FillIn = std::function<void(QDialog &)>;
 
 // ---- how a user answers the value dialogs

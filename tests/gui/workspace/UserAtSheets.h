@@ -14,13 +14,6 @@ struct SheetShows {
     std::vector<std::pair<const char *, QString>> controls;
 };
 
-// The node reached from that path through the nodes named.
-inline NodePath below(NodePath path, std::initializer_list<std::string> more)
-{
-    path.insert(path.end(), more);
-    return path;
-}
-
 // A file of the "data" folder beside the test's source file.
 inline std::string expectedFile(const char *testSource, const std::string &name)
 {

@@ -43,6 +43,7 @@ TFrmNewThesaurus::TFrmNewThesaurus(const QString &caption, const QString &knownT
     auto *other = namedRadioButton("RadioButton2", tr("Other"));
     m_name = new QLineEdit(tr("None"));
     m_name->setObjectName(QStringLiteral("Edit1"));
+    m_name->setAccessibleName(caption);
     setHint(*m_name, tr("Enter Text"));
     m_name->setEnabled(false);
     m_name->setMinimumWidth(m_name->fontMetrics().averageCharWidth() * 40);
@@ -99,6 +100,7 @@ TFrmNewTriKeys::TFrmNewTriKeys(QWidget *parent)
     auto *group = new QGroupBox(tr("'Tri- Service Spatial Data Standard' keywords"));
     m_keys = new QListWidget;
     m_keys->setObjectName(QStringLiteral("LstKeys"));
+    m_keys->setAccessibleName(tr("Tri-Service keywords"));
     m_keys->addItems({tr("Auditory"), tr("Botany"), tr("Boundaries"), tr("Buildings"), tr("Climate"),
                       tr("Communications"), tr("Cultural"), tr("Demographics"), tr("Environment/Hazard"),
                       tr("Geodedic/Cadastral"), tr("Geology"), tr("Hydrography"), tr("Improvement"),
@@ -109,6 +111,7 @@ TFrmNewTriKeys::TFrmNewTriKeys(QWidget *parent)
     clear->setAutoDefault(false);
     m_keyword = new QLineEdit;
     m_keyword->setObjectName(QStringLiteral("EditKeys"));
+    m_keyword->setAccessibleName(tr("Keyword"));
     setHint(*m_keyword, tr("Pick from the List"));
     m_keyword->installEventFilter(this);
 

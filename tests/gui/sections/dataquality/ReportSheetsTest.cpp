@@ -125,12 +125,6 @@ struct SingleTextCase {
 const NodePath firstSource{"Data Quality", "Lineage", "Source Information", "Source Information 1"};
 const NodePath firstStep{"Data Quality", "Lineage", "Process Step", "Process Step 1"};
 
-NodePath below(NodePath path, const char *text)
-{
-    path.emplace_back(text);
-    return path;
-}
-
 // The sheets of one text each: what they show and the line they write.
 TEST_F(DataQualitySheets, SheetsOfOneTextStoreItAsTyped)
 {
@@ -141,13 +135,13 @@ TEST_F(DataQualitySheets, SheetsOfOneTextStoreItAsTyped)
          "All roads", "\tCompleteness_Report: All roads\r\n"},
         {{"Data Quality", "Cloud Cover"}, "Cloud Cover", "EdtCloudCover", "Enter Integer from 0-100 or UNKNOWN",
          "about 15", "\tCloud_Cover: about 15\r\n"},
-        {below(firstSource, "Source Scale Denominator"), "Source Scale Denominator", "EdtSourceScaleDenominator",
+        {below(firstSource, {"Source Scale Denominator"}), "Source Scale Denominator", "EdtSourceScaleDenominator",
          "Enter Integer (i.e. 24000 for 1:24000-scale map)", "24000", "\t\t\tSource_Scale_Denominator: 24000\r\n"},
-        {below(firstSource, "Source Citation Abbreviation"), "Source Citation Abbreviation",
+        {below(firstSource, {"Source Citation Abbreviation"}), "Source Citation Abbreviation",
          "EdtSourceCitationAbbreviation", "Enter Text", "USGS 1", "\t\t\tSource_Citation_Abbreviation: USGS 1\r\n"},
-        {below(firstSource, "Source Contribution"), "Source Contribution", "MemSourceContribution", "Enter Text",
+        {below(firstSource, {"Source Contribution"}), "Source Contribution", "MemSourceContribution", "Enter Text",
          "Roads", "\t\t\tSource_Contribution: Roads\r\n"},
-        {below(firstStep, "Process Description"), "Process Description", "MemProcessDescription", "Enter Text",
+        {below(firstStep, {"Process Description"}), "Process Description", "MemProcessDescription", "Enter Text",
          "Digitized", "\t\t\tProcess_Description: Digitized\r\n"},
     };
     for (const auto &c : cases) {
@@ -173,7 +167,7 @@ TEST_F(DataQualitySheets, UsedAndProducedAbbreviationsAreRowsOfTheirOwnLists)
         {"Source Produced Citation Abbreviation", "Source_Produced_Citation_Abbreviation"},
     };
     for (const auto &[text, tag] : cases) {
-        const auto path = below(firstStep, text);
+        const auto path = below(firstStep, {text});
         auto &sheet = open(path);
         EXPECT_EQ(sheet.windowTitle(), QString::fromLatin1(text));
         auto &grid = control<TControlGrid>(sheet, "ControlGridSourceCitationAbbreviation");

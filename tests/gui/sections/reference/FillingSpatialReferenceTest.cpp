@@ -22,12 +22,6 @@ namespace {
 const NodePath horizontal{"Spatial Reference", "Horizontal Coordinate System Definition"};
 const NodePath vertical{"Spatial Reference", "Vertical Coordinate System Definition"};
 
-NodePath below(NodePath path, std::initializer_list<const char *> texts)
-{
-    path.insert(path.end(), texts.begin(), texts.end());
-    return path;
-}
-
 std::string fixturePath(const char *name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();

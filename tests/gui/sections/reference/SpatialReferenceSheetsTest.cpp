@@ -17,12 +17,6 @@ using ::testing::Not;
 
 const NodePath planar1{"Spatial Reference", "Horizontal Coordinate System Definition", "Planar", "Planar 1"};
 
-NodePath below(NodePath path, const char *text)
-{
-    path.emplace_back(text);
-    return path;
-}
-
 struct SpatialReferenceSheets : SectionSheetFixture {
     void cancel(TFrmPropertiesPages &sheet)
     {
@@ -61,9 +55,9 @@ TEST_F(SpatialReferenceSheets, EveryNodeOfAnExpandedSectionOpensItsSheet)
 // still shows the element it edited.
 TEST_F(SpatialReferenceSheets, AnUnchosenAlternativeStaysUnchosenAfterItsSheetIsStored)
 {
-    auto &gridNode = node(below(planar1, "Grid Coordinate System"));
+    auto &gridNode = node(below(planar1, {"Grid Coordinate System"}));
     auto *gridElement = gridNode.Data;
-    auto &mapNode = node(below(planar1, "Map Projection"));
+    auto &mapNode = node(below(planar1, {"Map Projection"}));
     auto *mapElement = mapNode.Data;
     // The user chose the grid system once and went back to the map projection.
     chooseAlternative(gridNode);
@@ -78,7 +72,7 @@ TEST_F(SpatialReferenceSheets, AnUnchosenAlternativeStaysUnchosenAfterItsSheetIs
     EXPECT_FALSE(gridElement->Active);
     EXPECT_TRUE(mapElement->Active);
     EXPECT_EQ(gridNode.StateIndex, NodeState::Unchosen);
-    EXPECT_EQ(item(below(planar1, "Grid Coordinate System"), "EdtUTMZoneIdentifier").Value, "17");
+    EXPECT_EQ(item(below(planar1, {"Grid Coordinate System"}), "EdtUTMZoneIdentifier").Value, "17");
     // An unchosen alternative is not written.
     EXPECT_THAT(projectText(), HasSubstr("Map_Projection:"));
     EXPECT_THAT(projectText(), Not(HasSubstr("Grid_Coordinate_System")));
@@ -86,7 +80,7 @@ TEST_F(SpatialReferenceSheets, AnUnchosenAlternativeStaysUnchosenAfterItsSheetIs
 
 TEST_F(SpatialReferenceSheets, AStoredMapProjectionKeepsItsNodeAndItsChoice)
 {
-    auto &mapNode = node(below(planar1, "Map Projection"));
+    auto &mapNode = node(below(planar1, {"Map Projection"}));
     auto *mapElement = mapNode.Data;
     auto &sheet = open(mapNode);
     chooseEntry(control<QComboBox>(sheet, "CmbMapProjection"), QStringLiteral("Robinson"));
@@ -109,7 +103,7 @@ TEST_F(SpatialReferenceSheets, NoDatumOrEllipsoidIsAssumedAndUnitsShownAsMetersA
 
     const NodePath altitudePath{"Spatial Reference", "Vertical Coordinate System Definition",
                                 "Altitude System Definition"};
-    const NodePath planarPath = below(planar1, "Planar Coordinate Information");
+    const NodePath planarPath = below(planar1, {"Planar Coordinate Information"});
     struct UnitsCase {
         NodePath path;
         const char *units;
@@ -184,7 +178,7 @@ TEST_F(SpatialReferenceSheets, TypedUnitsPassingThroughAFixedTextStayOther)
 
 TEST_F(SpatialReferenceSheets, OnlyTheRepresentationOfTheEncodingMethodIsStored)
 {
-    const auto path = below(planar1, "Planar Coordinate Information");
+    const auto path = below(planar1, {"Planar Coordinate Information"});
     auto &sheet = open(path);
     auto &method = control<QComboBox>(sheet, "CmbPlanarCoordinateEncodingMethod");
     chooseEntry(method, QStringLiteral("coordinate pair"));
@@ -259,7 +253,7 @@ TEST_F(SpatialReferenceSheets, GeographicAndLocalSheetsStoreWhatIsTyped)
 
     // The local planar sheet opens on its georeference; both memos keep
     // the local system's control names under the planar tags.
-    const auto localPlanarPath = below(planar1, "Local Planar");
+    const auto localPlanarPath = below(planar1, {"Local Planar"});
     auto &localPlanar = open(localPlanarPath);
     auto &pages = control<QTabWidget>(localPlanar, "PageControl1");
     EXPECT_EQ(withoutMnemonic(pages.tabText(pages.currentIndex())), "Georeference Information");
@@ -271,7 +265,7 @@ TEST_F(SpatialReferenceSheets, GeographicAndLocalSheetsStoreWhatIsTyped)
 
 TEST_F(SpatialReferenceSheets, ClearCellEmptiesTheStandardParallelUnderTheCursor)
 {
-    const auto mapPath = below(planar1, "Map Projection");
+    const auto mapPath = below(planar1, {"Map Projection"});
     auto &sheet = open(mapPath);
     chooseEntry(control<QComboBox>(sheet, "CmbMapProjection"), QStringLiteral("Albers Conical Equal Area"));
     turnTo(sheet, QStringLiteral("Albers Conical Equal Area"));
