@@ -2,6 +2,7 @@
 // mouse and read by a screen reader: every input has a name, and no two
 // mnemonics of a dialog clash.
 
+#include "controls/GuiTestSupport.h"
 #include "controls/LatLongDialog.h"
 #include "controls/StupidDateDlg.h"
 #include "controls/TimePeriodDateDialogs.h"
@@ -53,11 +54,6 @@ const std::vector<ValueDialogCase> &valueDialogCases()
     return cases;
 }
 
-QString described(const QWidget &widget)
-{
-    return QStringLiteral("%1 %2").arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
-}
-
 TEST(DialogKeyboard, EveryInputHasANameAndNoMnemonicsClash)
 {
     for (const auto &c : valueDialogCases()) {
@@ -68,7 +64,7 @@ TEST(DialogKeyboard, EveryInputHasANameAndNoMnemonicsClash)
             if (input->objectName().startsWith(u"qt_calendar_"))
                 continue;
             if (input->accessibleName().trimmed().isEmpty())
-                unnamed << described(*input);
+                unnamed << describedWidget(*input);
         }
         EXPECT_EQ(unnamed, QStringList{}) << c.name;
 

@@ -38,6 +38,12 @@ private:
     int m_dialogsRun = 0;
 };
 
+// A widget as failure messages name it: its class and object name.
+inline QString describedWidget(const QWidget &widget)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
+}
+
 // The child of `parent` with the object name, or an exception that fails
 // the test.
 template <class Widget> Widget &childOf(const QObject &parent, const char *objectName)

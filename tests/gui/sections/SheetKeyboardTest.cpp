@@ -3,6 +3,7 @@
 // is named and reached by its caption's mnemonic, every page title and
 // button carries a mnemonic, and no two mnemonics of a page clash.
 
+#include "controls/GuiTestSupport.h"
 #include "sections/SectionSheetFixture.h"
 #include "sheets/MandatoryMark.h"
 #include "sheets/Mnemonic.h"
@@ -153,16 +154,11 @@ void appendLeavesInLayoutOrder(QLayout &layout, const QWidget &page, std::vector
     }
 }
 
-QString described(const QWidget &widget)
-{
-    return QStringLiteral("%1 %2").arg(QLatin1String(widget.metaObject()->className()), widget.objectName());
-}
-
 QStringList described(const std::vector<QWidget *> &widgets)
 {
     QStringList names;
     for (const auto *widget : widgets)
-        names << described(*widget);
+        names << describedWidget(*widget);
     return names;
 }
 
@@ -218,7 +214,7 @@ std::vector<Reachable> reachableFrom(TFrmPropertiesPages &sheet, QTabWidget &pag
         buttonCaptions << withoutMnemonic(button->text());
     for (const auto *button : page.findChildren<QAbstractButton *>()) {
         if (button->isVisibleTo(&page) && !button->text().isEmpty())
-            reachable.push_back({described(*button), button->text(),
+            reachable.push_back({describedWidget(*button), button->text(),
                                  buttonCaptions.count(withoutMnemonic(button->text())) == 1});
     }
     for (const auto *label : page.findChildren<QLabel *>()) {
@@ -273,11 +269,11 @@ TEST_F(SheetKeyboard, EveryInputIsNamed)
         for (const auto *input : inputsOf(page)) {
             const auto name = accessibleNameOf(*input, page);
             if (name.isEmpty())
-                unnamed << described(*input);
+                unnamed << describedWidget(*input);
             else if (name.contains(u'&') || name.endsWith(u':') || name != name.trimmed())
-                misnamed << described(*input) + QStringLiteral(" \"") + name + u'"';
-            else if (const auto [at, added] = named.emplace(name, described(*input)); !added)
-                misnamed << described(*input) + QStringLiteral(" and ") + at->second + QStringLiteral(" \"") + name
+                misnamed << describedWidget(*input) + QStringLiteral(" \"") + name + u'"';
+            else if (const auto [at, added] = named.emplace(name, describedWidget(*input)); !added)
+                misnamed << describedWidget(*input) + QStringLiteral(" and ") + at->second + QStringLiteral(" \"") + name
                         + u'"';
         }
         EXPECT_TRUE(unnamed.isEmpty()) << where << ": inputs without a name: " << unnamed.join(", ").toStdString();
@@ -301,7 +297,7 @@ TEST_F(SheetKeyboard, TheCaptionBeforeAnInputIsItsBuddy)
                 continue;
             const auto *buddy = caption->buddy();
             if (!buddy || (buddy != leaves[i] && buddy->focusProxy() != leaves[i]))
-                strays << QStringLiteral("label \"%1\" before %2").arg(caption->text(), described(*leaves[i]));
+                strays << QStringLiteral("label \"%1\" before %2").arg(caption->text(), describedWidget(*leaves[i]));
         }
         EXPECT_TRUE(strays.isEmpty()) << where << ": captions that do not lead to their input: "
                                       << strays.join(", ").toStdString();

@@ -12,17 +12,10 @@ using ::testing::Not;
 
 using DataQualitySheets = SectionSheetFixture;
 
-// The rows of a grid, cells joined by '|', rows by " / ".
-QString gridRows(TControlGrid &grid)
+// The rows of a grid as one line, rows joined by " / ".
+QString gridRows(const TControlGrid &grid)
 {
-    QStringList rows;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < grid.columnCount(); ++column)
-            cells << grid.cellText(row, column);
-        rows << cells.join(u'|');
-    }
-    return rows.join(QStringLiteral(" / "));
+    return rowsOf(grid).join(QStringLiteral(" / "));
 }
 
 struct AccuracyCase {
