@@ -1,5 +1,6 @@
 #include "check/StandardReference.h"
 #include "model/MetaSection.h"
+#include "sections/entity/AttributeDomain.h"
 #include "workspace/Project.h"
 #include "support/FileBytes.h"
 
@@ -52,6 +53,9 @@ const char *obligationName(std::uint8_t obligation)
 void collect(TMetaDObject &element, bool repeats, const TMetaDObject *list, std::map<std::string, CoreElement> &found,
              int depth)
 {
+    // A domain record creates its kinds when one is read or asked for.
+    if (auto *domain = dynamic_cast<TAttributeDomainValuesDlgSection *>(&element))
+        domain->createEveryKind();
     auto *section = dynamic_cast<TMetaSection *>(&element);
     const TMetaDObject *record = section && depth < 40 ? section->AddRecord() : nullptr;
     if (!element.TagName.empty()) {

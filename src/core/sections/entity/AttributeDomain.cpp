@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tarnwick {
 
@@ -15,9 +16,22 @@ constexpr std::string_view domainValuesTag = "Attribute_Domain_Values";
 constexpr std::array<std::string_view, 4> domainKindTags{"Enumerated_Domain", "Range_Domain", "Codeset_Domain",
                                                          "Unrepresentable_Domain"};
 
+constexpr std::array<TMetaClass, 4> domainKindClasses{
+    metaClassOf<TEnumeratedDomainSection>, metaClassOf<TRangeDomainSection>, metaClassOf<TCodesetDomainSection>,
+    metaClassOf<TUnrepresentableDomainItem>};
+
+// The kind a tag names, if it names one.
+std::optional<DomainKind> domainKindOf(std::string_view tag)
+{
+    const auto found = std::find(domainKindTags.begin(), domainKindTags.end(), tag);
+    if (found == domainKindTags.end())
+        return std::nullopt;
+    return static_cast<DomainKind>(found - domainKindTags.begin());
+}
+
 bool isDomainKindTag(std::string_view key)
 {
-    return std::find(domainKindTags.begin(), domainKindTags.end(), key) != domainKindTags.end();
+    return domainKindOf(key).has_value();
 }
 
 // A kind section's items, or the unrepresentable domain itself.
@@ -70,19 +84,48 @@ TAttributeDomainValuesDlgSection::TAttributeDomainValuesDlgSection()
     : TMetaDlgSection({.TagName = domainValuesTag, .Obligation = Mandatory, .StandardNumber = " 5.1.2.4 ",
                        .FormClass = "TFrmAttributeDomainValues"})
 {
-    Children.Add<TEnumeratedDomainSection>();
-    Children.Add<TRangeDomainSection>();
-    Children.Add<TCodesetDomainSection>();
-    Children.Add<TUnrepresentableDomainItem>();
 }
 
-TMetaDObject &TAttributeDomainValuesDlgSection::chosenKind() const
+TMetaDObject &TAttributeDomainValuesDlgSection::kind(DomainKind wanted)
+{
+    const auto index = static_cast<std::size_t>(wanted);
+    for (const auto &child : Children) {
+        if (child->TagName == domainKindTags[index])
+            return *child;
+    }
+    // Put back in the standard's order, the new kind at its place.
+    std::vector<std::unique_ptr<TMetaDObject>> present;
+    while (Children.Count() > 0)
+        present.push_back(Children.Extract(*Children.Items(0)));
+    TMetaDObject *created = nullptr;
+    for (std::size_t kindIndex = 0; kindIndex < domainKindTags.size(); ++kindIndex) {
+        if (kindIndex == index) {
+            created = &Children.Create(domainKindClasses[kindIndex]);
+            continue;
+        }
+        for (auto &element : present) {
+            if (element && element->TagName == domainKindTags[kindIndex])
+                Children.Adopt(std::move(element));
+        }
+    }
+    return *created;
+}
+
+void TAttributeDomainValuesDlgSection::createEveryKind()
+{
+    for (std::size_t index = 0; index < domainKindTags.size(); ++index)
+        kind(static_cast<DomainKind>(index));
+}
+
+TMetaDObject *TAttributeDomainValuesDlgSection::chosenKind() const
 {
     for (const auto &kind : Children) {
-        if (kind->Active && dynamic_cast<const TMetaSection *>(kind.get()))
-            return *kind;
+        if (kind->Active && elementCast<TMetaSection>(kind.get()))
+            return kind.get();
     }
-    return *Children.Last();
+    // Kept in the standard's order, the unrepresentable domain comes last.
+    auto *last = Children.Last();
+    return elementCast<TMetaItem>(last) ? last : nullptr;
 }
 
 TMetaDObject *TAttributeDomainValuesDlgSection::activeKind() const
@@ -106,29 +149,29 @@ void TAttributeDomainValuesDlgSection::chooseKind(const TMetaDObject *chosen)
 
 TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line)
 {
-    const auto key = LineKey(line);
-    if (KindClaimed || !isDomainKindTag(key))
+    const auto read = domainKindOf(LineKey(line));
+    if (KindClaimed || !read)
         return nullptr;
     KindClaimed = true;
-    for (const auto &kind : Children) {
-        if (kind->TagName != key)
-            continue;
-        kind->Active = true;
-        auto *unrepresentable = dynamic_cast<TMetaItem *>(kind.get());
-        if (!unrepresentable)
-            return kind.get();
+    auto &chosen = kind(*read);
+    chosen.Active = true;
+    if (auto *unrepresentable = elementCast<TMetaItem>(&chosen)) {
         unrepresentable->Value = LineValue(line);
         // Open, so that a description wrapped onto the lines below joins it.
         return unrepresentable;
     }
-    return nullptr;
+    return &chosen;
 }
 
 bool TAttributeDomainValuesDlgSection::UpdateFillState()
 {
-    auto &kind = chosenKind();
-    const bool complete = kind.UpdateFillState();
-    FillState = kind.FillState;
+    auto *kind = chosenKind();
+    if (!kind) {
+        FillState = fsEmpty;
+        return false;
+    }
+    const bool complete = kind->UpdateFillState();
+    FillState = kind->FillState;
     return complete;
 }
 
@@ -143,7 +186,8 @@ void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int lev
     // in both modes: the build reaches here only when the chosen kind is
     // complete, and the unrepresentable domain counts as chosen when no
     // section kind is active, whatever its own flag says.
-    chosenKind().WriteProject(file, Level);
+    if (auto *kind = chosenKind())
+        kind->WriteProject(file, Level);
 }
 
 void TAttributeDomainValuesDlgSection::WriteMetadata(MetaTextWriter &file, int level)

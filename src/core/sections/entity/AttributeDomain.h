@@ -66,8 +66,9 @@ public:
     }
 };
 
-// The domain kinds are either-or choices of one domain record: all are
-// created inactive, and the domain sheet or the reader activates the chosen one.
+// The domain kinds are either-or choices of one domain record, created
+// inactive when first asked for; the domain sheet or the reader activates
+// the chosen one.
 class TEnumeratedDomainSection : public TMetaSection {
 public:
     TEnumeratedDomainSection();
@@ -88,8 +89,14 @@ public:
     TUnrepresentableDomainItem();
 };
 
+// The kinds of a domain record, in the standard's order.
+enum class DomainKind { Enumerated, Range, Codeset, Unrepresentable };
+
 // One "Attribute_Domain_Values" record: an enumerated value, a range, a
-// codeset or an unrepresentable domain.
+// codeset or an unrepresentable domain. A record holds only the kinds that
+// were read or asked for, in the standard's order: a large entity and
+// attribute section has hundreds of thousands of domain values, and the
+// three kinds each of them leaves unused would be most of its elements.
 class TAttributeDomainValuesDlgSection : public TMetaDlgSection {
 public:
     TAttributeDomainValuesDlgSection();
@@ -103,9 +110,16 @@ public:
     void WriteMetadata(MetaTextWriter &file, int level) override;
     void WriteProject(MetaTextWriter &file, int level) override;
 
+    // The record's element of one kind, created inactive and empty if the
+    // record has none yet.
+    TMetaDObject &kind(DomainKind kind);
+    // Creates every kind the record lacks, for the sheet that shows them all.
+    void createEveryKind();
+
     // The first active section kind; the unrepresentable domain when no
-    // section kind is active. What the record writes and how full it is.
-    TMetaDObject &chosenKind() const;
+    // section kind is active; none while the record has neither. What the
+    // record writes and how full it is.
+    TMetaDObject *chosenKind() const;
     // The first active kind in the standard's order, the unrepresentable
     // domain included; none while no kind was chosen.
     TMetaDObject *activeKind() const;

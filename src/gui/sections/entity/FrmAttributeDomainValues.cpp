@@ -27,7 +27,7 @@ struct KindDesign {
     std::vector<KindField> fields;
 };
 
-// In the order of the domain record's children.
+// In the order of DomainKind.
 const std::array<KindDesign, 4> kindDesigns{{
     {"RBtnEnumerated", QT_TR_NOOP("Enumerated"), "TabEnumeratedDomain", QT_TR_NOOP("Enumerated Domain"),
      {{"EdtEnumeratedDomainValue", QT_TR_NOOP("Value")},
@@ -93,12 +93,20 @@ void TFrmAttributeDomainValues::showKindPage()
         pages().setTabVisible(pages().indexOf(m_kinds[index].page), static_cast<int>(index) == chosen);
 }
 
+void TFrmAttributeDomainValues::beforeLoadingControls()
+{
+    // Every page edits its kind's elements, which the record creates only
+    // when a kind is read or asked for.
+    if (auto *record = dynamic_cast<TAttributeDomainValuesDlgSection *>(DlgObject()))
+        record->createEveryKind();
+}
+
 void TFrmAttributeDomainValues::afterLoadingControls()
 {
     auto *record = dynamic_cast<TAttributeDomainValuesDlgSection *>(DlgObject());
     const auto *active = record ? record->activeKind() : nullptr;
     for (std::size_t index = 0; index < m_kinds.size(); ++index) {
-        if (active && record->Children.Items(static_cast<int>(index)) == active)
+        if (active && &record->kind(static_cast<DomainKind>(index)) == active)
             m_kinds[index].button->setChecked(true);
     }
 }
@@ -113,7 +121,7 @@ void TFrmAttributeDomainValues::afterSavingControls()
         record->chooseKind(nullptr);
         return;
     }
-    record->chooseKind(record->Children.Items(chosen));
+    record->chooseKind(&record->kind(static_cast<DomainKind>(chosen)));
     // The pages of the abandoned kinds show what the record now holds.
     for (std::size_t index = 0; index < m_kinds.size(); ++index) {
         if (static_cast<int>(index) == chosen)

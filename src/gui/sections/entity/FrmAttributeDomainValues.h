@@ -18,11 +18,12 @@ public:
     explicit TFrmAttributeDomainValues(SheetHost &host);
 
 protected:
+    void beforeLoadingControls() override;
     void afterLoadingControls() override;
     void afterSavingControls() override;
 
 private:
-    // A kind of domain, in the order of the record's kinds.
+    // A kind of domain, in the order of DomainKind.
     struct Kind {
         QRadioButton *button = nullptr;
         QWidget *page = nullptr;

@@ -25,7 +25,7 @@ std::string attributeWith(std::initializer_list<IndentedLine> domainLines)
 
 TMetaDObject &kind(TAttributeDomainValuesDlgSection &domain, Kind kind)
 {
-    return *domain.Children.Items(kind);
+    return domain.kind(static_cast<DomainKind>(kind));
 }
 
 TMetaItem &item(TMetaDObject &element, std::string_view controlName)
@@ -36,8 +36,8 @@ TMetaItem &item(TMetaDObject &element, std::string_view controlName)
 std::vector<bool> activeFlags(TAttributeDomainValuesDlgSection &domain)
 {
     std::vector<bool> flags;
-    for (const auto &kind : domain.Children)
-        flags.push_back(kind->Active);
+    for (const auto each : {Enumerated, Range, Codeset, Unrepresentable})
+        flags.push_back(kind(domain, each).Active);
     return flags;
 }
 
@@ -53,8 +53,10 @@ TEST(AttributeDomain, NewDomainRecordHasNoActiveKind)
 {
     EntityProject fresh;
     auto &domain = fresh.domain(0, 0, 0);
+    EXPECT_EQ(domain.Children.Count(), 0);
+    EXPECT_EQ(domain.chosenKind(), nullptr);
     EXPECT_EQ(activeFlags(domain), (std::vector<bool>{false, false, false, false}));
-    EXPECT_EQ(&domain.chosenKind(), &kind(domain, Unrepresentable));
+    EXPECT_EQ(domain.chosenKind(), &kind(domain, Unrepresentable));
     EXPECT_EQ(domain.FillState, fsEmpty);
 }
 
@@ -69,10 +71,11 @@ TEST(AttributeDomain, ReadingAKindActivatesThatKindOnly)
     for (const auto &[line, expected] : cases) {
         EntityProject opened(attributeWith({{3, "Attribute_Domain_Values:"}, {4, line}}));
         auto &domain = opened.domain(0, 0, 0);
+        EXPECT_EQ(domain.Children.Count(), 1) << line;
         std::vector<bool> flags(4, false);
         flags[expected] = true;
         EXPECT_EQ(activeFlags(domain), flags) << line;
-        EXPECT_EQ(&domain.chosenKind(), &kind(domain, expected)) << line;
+        EXPECT_EQ(domain.chosenKind(), &kind(domain, expected)) << line;
     }
 }
 
@@ -80,7 +83,7 @@ TEST(AttributeDomain, UnrepresentableValueReplacesWhatTheItemHeld)
 {
     EntityProject opened;
     auto &domain = opened.domain(0, 0, 0);
-    auto &unrepresentable = item(domain, "EdtUnrepresentableDomain");
+    auto &unrepresentable = static_cast<TMetaItem &>(kind(domain, Unrepresentable));
     unrepresentable.Value = "old";
     // The item stays open, so that a description wrapped onto the lines below joins it.
     EXPECT_EQ(domain.FindByLine("Unrepresentable_Domain: Free text"), &unrepresentable);
@@ -91,6 +94,7 @@ TEST(AttributeDomain, OnlyTheChosenKindIsWrittenAndAnAbandonedOneDoesNotComeBack
 {
     EntityProject opened(attributeWith({{3, "Attribute_Domain_Values:"}, {4, "Unrepresentable_Domain: Free text"}}));
     auto &domain = opened.domain(0, 0, 0);
+    domain.createEveryKind();
     item(domain, "EdtEnumeratedDomainValue").Value = "P";
     item(domain, "EdtCodesetName").Value = "FIPS 6-4 county codes";
     item(domain, "EdtCodesetSource").Value = "National Institute of Standards and Technology";
@@ -111,8 +115,9 @@ TEST(AttributeDomain, OnlyTheChosenKindIsWrittenAndAnAbandonedOneDoesNotComeBack
 
     EntityProject reopened(opened.projectText());
     auto &read = reopened.domain(0, 0, 0);
-    EXPECT_EQ(activeFlags(read), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(item(read, "EdtUnrepresentableDomain").Value, "");
+    ASSERT_EQ(read.Children.Count(), 1);
+    EXPECT_EQ(read.Children.Items(0), &kind(read, Codeset));
+    EXPECT_TRUE(kind(read, Codeset).Active);
 }
 
 TEST(AttributeDomain, UnrepresentableValueStandsInWhenNoSectionKindIsChosen)
@@ -150,6 +155,7 @@ TEST(AttributeDomain, FillStateFollowsTheChosenKind)
     for (const auto &[chosen, values, expected] : cases) {
         EntityProject fresh;
         auto &domain = fresh.domain(0, 0, 0);
+        domain.createEveryKind();
         choose(domain, chosen);
         for (const auto &[name, value] : values)
             item(domain, name).Value = value;
@@ -184,6 +190,7 @@ TEST(AttributeDomain, ChoosingAKindEmptiesTheOthers)
     for (const auto chosen : {Enumerated, Range, Codeset, Unrepresentable}) {
         EntityProject fresh;
         auto &domain = fresh.domain(0, 0, 0);
+        domain.createEveryKind();
         for (const auto &[each, name] : values)
             item(domain, name).Value = "typed";
         domain.chooseKind(&kind(domain, chosen));
@@ -224,7 +231,7 @@ TEST(AttributeDomain, KindsRepeatedUnderOneHeadingBecomeRecordsOfTheirOwn)
     auto &domains = opened.attribute(0, 0).domainValues();
     ASSERT_EQ(domains.Children.Count(), 3);
     EXPECT_EQ(item(opened.domain(0, 0, 1), "EdtEnumeratedDomainValue").Value, "G");
-    EXPECT_EQ(&opened.domain(0, 0, 2).chosenKind(), &kind(opened.domain(0, 0, 2), Range));
+    EXPECT_EQ(opened.domain(0, 0, 2).chosenKind(), &kind(opened.domain(0, 0, 2), Range));
     EXPECT_EQ(childTexts(*domains.TreeNode), (std::vector<std::string>{"Attribute Domain Values 1",
                                                                      "Attribute Domain Values 2",
                                                                      "Attribute Domain Values 3"}));

@@ -35,7 +35,7 @@ void fillAttributeWithoutDomain(TAttributeRecordSection &attribute)
 
 void fillRangeDomain(TAttributeDomainValuesDlgSection &domain)
 {
-    domain.Children.Items(1)->Active = true;
+    domain.kind(DomainKind::Range).Active = true;
     set(domain, "EdtRangeDomainMinimum", "1");
     set(domain, "EdtRangeDomainMaximum", "8");
 }

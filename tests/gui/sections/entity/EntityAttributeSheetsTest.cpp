@@ -114,18 +114,18 @@ TEST_F(EntityAttributeSheets, AccuracyHasANumberAndAnExplanation)
 
 // ---- the domain kinds
 
-struct DomainKind {
+struct DomainKindControls {
     const char *button;
     const char *page;
     const char *edit;
-    int child;
+    DomainKind kind;
 };
 
-const std::vector<DomainKind> domainKinds{
-    {"RBtnEnumerated", "TabEnumeratedDomain", "EdtEnumeratedDomainValue", 0},
-    {"RBtnRange", "TabRangeDomain", "EdtRangeDomainMinimum", 1},
-    {"RBtnCodeset", "TabCodesetDomain", "EdtCodesetName", 2},
-    {"RBtnUnrepresentable", "TabUnrepresentableDomain", "EdtUnrepresentableDomain", 3},
+const std::vector<DomainKindControls> domainKinds{
+    {"RBtnEnumerated", "TabEnumeratedDomain", "EdtEnumeratedDomainValue", DomainKind::Enumerated},
+    {"RBtnRange", "TabRangeDomain", "EdtRangeDomainMinimum", DomainKind::Range},
+    {"RBtnCodeset", "TabCodesetDomain", "EdtCodesetName", DomainKind::Codeset},
+    {"RBtnUnrepresentable", "TabUnrepresentableDomain", "EdtUnrepresentableDomain", DomainKind::Unrepresentable},
 };
 
 struct DomainSheet : SectionSheetFixture {
@@ -136,8 +136,8 @@ struct DomainSheet : SectionSheetFixture {
     std::vector<bool> activeFlags()
     {
         std::vector<bool> flags;
-        for (const auto &kind : record().Children)
-            flags.push_back(kind->Active);
+        for (const auto &kind : domainKinds)
+            flags.push_back(record().kind(kind.kind).Active);
         return flags;
     }
     // The titles of the pages the user can see.
@@ -173,7 +173,7 @@ TEST_F(DomainSheet, EachKindShowsItsOwnPageAndOkMakesItTheActiveKind)
         EXPECT_EQ(visiblePages(sheet), (QStringList{"TabGeneral", kind.page})) << kind.button;
         typeInto(sheet, kind.edit, QStringLiteral("typed"));
         ok(sheet);
-        EXPECT_EQ(record().activeKind(), record().Children.Items(kind.child)) << kind.button;
+        EXPECT_EQ(record().activeKind(), &record().kind(kind.kind)) << kind.button;
         auto &reopened = open(firstDomain);
         EXPECT_TRUE(control<QRadioButton>(reopened, kind.button).isChecked()) << kind.button;
         EXPECT_EQ(visiblePages(reopened), (QStringList{"TabGeneral", kind.page})) << kind.button;
