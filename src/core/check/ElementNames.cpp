@@ -45,7 +45,7 @@ std::string elementName(const TMetaDObject &element)
     const auto *section = elementCast<const TMetaSection>(&element);
     if (element.TagName.empty() && section && section->Children.Count() > 0)
         return elementName(*section->Children.Items(0));
-    std::string name(element.TagName.empty() ? meaningOfControl(element.ControlName) : element.TagName);
+    std::string name(element.TagName.empty() ? meaningOfControl(element.ControlName) : element.TagName.view());
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
 }

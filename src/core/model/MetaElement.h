@@ -2,6 +2,7 @@
 
 #include "ElementPool.h"
 #include "FillState.h"
+#include "StaticName.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,11 +51,11 @@ inline constexpr std::uint8_t elementKindOf = 0;
 // What an element's constructor states about it, next to the standard's
 // element table. Items use only the first three fields.
 struct MetaTraits {
-    std::string_view TagName;
-    std::string_view ControlName;
+    StaticName TagName;
+    StaticName ControlName;
     std::uint8_t Obligation = Optional;
-    std::string_view StandardNumber;
-    std::string_view FormClass;
+    StaticName StandardNumber;
+    StaticName FormClass;
 };
 
 // The common base of every metadata element.
@@ -71,15 +72,10 @@ public:
     static void *operator new(std::size_t size) { return elementpool::allocate(size); }
     static void operator delete(void *element, std::size_t size) noexcept { elementpool::deallocate(element, size); }
 
-    // Names from the standard's tables and the sheets' designs: they view
-    // text that lives as long as the program, so a record of a million
-    // elements does not carry a million copies of its tags.
-    std::string_view ControlName;
-    std::string_view TagName;
-    bool Active = true;
-    std::uint8_t Obligation = Optional;
-    TFillState FillState = fsEmpty;
-    int Level = 0;
+    // Names from the standard's tables and the sheets' designs, so that a
+    // record of a million elements does not carry a million copies of its tags.
+    StaticName ControlName;
+    StaticName TagName;
 
     // The list holding this element, and the section owning that list
     // (none for top-level sections and detached elements).
@@ -106,6 +102,14 @@ private:
     friend class TMetaDGroup;
     TMetaDGroup *m_collection = nullptr;
     TMetaClass m_class = nullptr;
+
+public:
+    // Last, so that a small member of a derived class can take the room
+    // left after them.
+    int Level = 0;
+    bool Active = true;
+    std::uint8_t Obligation = Optional;
+    TFillState FillState = fsEmpty;
 };
 
 // dynamic_cast for elements: by kind bit to the model's base classes, by

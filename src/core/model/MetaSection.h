@@ -13,13 +13,13 @@ public:
     TMetaSection();
     explicit TMetaSection(const MetaTraits &traits);
 
-    TMetaDGroup Children{this};
     // Levels of a sheet's tree view that map onto nested sections below this one.
-    int TreeLevels = 0;
+    std::uint8_t TreeLevels = 0;
+    TMetaDGroup Children{this};
     // The node of the main section tree that shows this section, if any.
     SectionNode *TreeNode = nullptr;
     // Text looked up in the standard's document when the section is selected.
-    std::string_view StandardNumber;
+    StaticName StandardNumber;
     // Lines read under this section that no element takes, written back
     // after the known children.
     UnknownContent Unknown;
@@ -90,8 +90,8 @@ public:
     TMetaDlgSection() = default;
     explicit TMetaDlgSection(const MetaTraits &traits);
 
-    // A name of the sheets' catalogue, text that lives as long as the program.
-    std::string_view FormClass;
+    // A name of the sheets' catalogue.
+    StaticName FormClass;
 
     std::uint8_t kinds() const override { return SectionKind | DlgSectionKind; }
     void Edit() override;
