@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sys/resource.h>
@@ -29,9 +31,13 @@ double seconds(const timeval &time)
 // One run of the command with its output discarded; none when it failed.
 std::optional<ProcessCost> runOnce(const std::vector<std::string> &command)
 {
+    // Output still buffered here would be written once more by the child.
+    std::cout.flush();
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
+        const int discard = ::open("/dev/null", O_WRONLY);
+        ::dup2(discard, STDOUT_FILENO);
         std::vector<char *> arguments;
         for (const auto &argument : command)
             arguments.push_back(const_cast<char *>(argument.c_str()));

@@ -19,6 +19,29 @@ bool isRecordImage(int image)
     return image == NodeImage::Record || image == NodeImage::RecordDots;
 }
 
+// The nodes below `node` in display order, walked rather than collected: a
+// large record has hundreds of thousands of them.
+template <class Visit>
+void visitInOrder(SectionNode &node, const Visit &visit)
+{
+    for (int i = 0; i < node.count(); ++i) {
+        auto &child = *node.child(i);
+        visit(child);
+        visitInOrder(child, visit);
+    }
+}
+
+// The same nodes in reverse display order, children before their parent.
+template <class Visit>
+void visitBackwards(SectionNode &node, const Visit &visit)
+{
+    for (int i = node.count(); i-- > 0;) {
+        auto &child = *node.child(i);
+        visitBackwards(child, visit);
+        visit(child);
+    }
+}
+
 bool isAlternative(const SectionNode &node)
 {
     return node.StateIndex == NodeState::Chosen || node.StateIndex == NodeState::Unchosen;
@@ -165,11 +188,9 @@ bool chooseAlternative(SectionNode &node)
 
 void restoreAlternatives(SectionTree &tree)
 {
-    const auto order = tree.nodesInOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto &node = **it;
+    visitBackwards(tree.root(), [](SectionNode &node) {
         if (!node.Data || !isAlternative(node) || node.Data->FillState == fsEmpty)
-            continue;
+            return;
         auto *parent = node.parent();
         for (int i = 0; i < parent->count(); ++i) {
             auto *sibling = parent->child(i);
@@ -177,16 +198,16 @@ void restoreAlternatives(SectionTree &tree)
                 markUnchosen(*sibling);
         }
         markChosen(node);
-    }
+    });
     updateOverlays(tree);
 }
 
 void updateOverlays(SectionTree &tree)
 {
-    for (auto *node : tree.nodesInOrder()) {
-        setOverlayFromElement(*node);
-        node->changed();
-    }
+    visitInOrder(tree.root(), [](SectionNode &node) {
+        setOverlayFromElement(node);
+        node.changed();
+    });
 }
 
 void refreshAfterEdit(SectionNode &node)
