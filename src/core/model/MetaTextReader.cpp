@@ -11,7 +11,8 @@
 
 namespace tarnwick {
 
-namespace {
+// Not anonymous: the stream reader's state holds the reader.
+namespace textreading {
 
 // Far above the standard's depth; deeper pushes are ignored.
 constexpr std::size_t maximumDepth = 100;
@@ -285,27 +286,17 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
         push(*it, indentation);
 }
 
-bool anyLineIndented(std::string_view text)
-{
-    const auto indent = [](char c) { return c == '\t' || c == ' '; };
-    if (!text.empty() && indent(text.front()))
-        return true;
-    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
-        if ((text[at] == '\n' || text[at] == '\r') && indent(text[at + 1]))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
+std::string_view withoutByteOrderMark(std::string_view text)
 {
     constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
         text.remove_prefix(utf8ByteOrderMark.size());
+    return text;
+}
 
-    MetaTextReader reader(sections, anyLineIndented(text));
+// Reads the lines of `text`; a last line without its end is read too.
+void readLines(MetaTextReader &reader, std::string_view text)
+{
     std::string_view::size_type start = 0;
     while (start < text.size()) {
         // A plain scan: find_first_of calls memchr once per character.
@@ -317,7 +308,78 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++start;
     }
+}
+
+} // namespace textreading
+
+void IndentationScan::read(std::string_view piece)
+{
+    // A byte-order mark, even one cut across pieces, is no indentation.
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    for (; m_inMark && !piece.empty(); piece.remove_prefix(1)) {
+        if (piece.front() != mark[m_markBytes]) {
+            m_inMark = false;
+            m_atLineStart = m_markBytes == 0;
+            break;
+        }
+        m_inMark = ++m_markBytes < mark.size();
+    }
+    for (const char c : piece) {
+        if (m_found)
+            return;
+        m_found = m_atLineStart && (c == '\t' || c == ' ');
+        m_atLineStart = c == '\r' || c == '\n';
+    }
+}
+
+ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
+{
+    IndentationScan indentation;
+    indentation.read(text);
+    textreading::MetaTextReader reader(sections, indentation.found());
+    textreading::readLines(reader, textreading::withoutByteOrderMark(text));
     return reader.report();
+}
+
+struct MetaTextStreamReader::State {
+    textreading::MetaTextReader reader;
+    // The text after the last whole line read so far.
+    std::string pending;
+    bool started = false;
+};
+
+MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented)
+    : m_state(std::make_unique<State>(State{textreading::MetaTextReader(sections, anyLineIndented), {}, false}))
+{
+}
+
+MetaTextStreamReader::~MetaTextStreamReader() = default;
+
+void MetaTextStreamReader::read(std::string_view piece)
+{
+    auto &pending = m_state->pending;
+    pending.append(piece);
+    if (!m_state->started) {
+        // Wait for the bytes that tell whether the text starts with a byte-order mark.
+        if (pending.size() < 3)
+            return;
+        pending.erase(0, pending.size() - textreading::withoutByteOrderMark(pending).size());
+        m_state->started = true;
+    }
+    // A CR at the end may be the first half of a CR LF.
+    const auto considered = std::string_view(pending).substr(0, pending.size() - (pending.ends_with('\r') ? 1 : 0));
+    const auto lastEnd = considered.find_last_of("\r\n");
+    if (lastEnd == std::string_view::npos)
+        return;
+    textreading::readLines(m_state->reader, considered.substr(0, lastEnd + 1));
+    pending.erase(0, lastEnd + 1);
+}
+
+ReadReport MetaTextStreamReader::finish()
+{
+    textreading::readLines(m_state->reader, textreading::withoutByteOrderMark(m_state->pending));
+    m_state->pending.clear();
+    return m_state->reader.report();
 }
 
 } // namespace tarnwick

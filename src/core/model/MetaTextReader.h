@@ -2,6 +2,7 @@
 
 #include "UnknownContent.h"
 
+#include <memory>
 #include <string_view>
 
 namespace tarnwick {
@@ -16,5 +17,38 @@ class TMetaDGroup;
 // element took, so that a caller can tell a file without metadata, and those
 // kept as unknown content.
 ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text);
+
+// Whether a text indents any of its lines, found piece by piece. Only in
+// a text that indents the lines below a heading does a block at the margin
+// stand beside the top-level sections, so a reader must know it before
+// its first line.
+class IndentationScan {
+public:
+    void read(std::string_view piece);
+    bool found() const { return m_found; }
+
+private:
+    bool m_inMark = true;
+    std::size_t m_markBytes = 0;
+    bool m_atLineStart = true;
+    bool m_found = false;
+};
+
+// ReadMetadataText for a text handed over in pieces, as a large file is
+// read: a line may run on from one piece into the next, and only the line
+// being read is held.
+class MetaTextStreamReader {
+public:
+    MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented);
+    ~MetaTextStreamReader();
+
+    void read(std::string_view piece);
+    // Reads the last line, ended or not.
+    ReadReport finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 } // namespace tarnwick

@@ -40,34 +40,62 @@ mode_t modeForNewFile(const std::string &target)
 
 } // namespace
 
-std::string readTextFile(const std::string &path)
+TextFilePieces::TextFilePieces(const std::string &path)
+    : m_path(path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    m_descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0)
         throw MetaFileError(path, errorText(errno));
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(descriptor);
-        throw MetaFileError(path, errorText(EISDIR));
+    if (::fstat(m_descriptor, &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            fail(EISDIR);
+        m_regular = S_ISREG(status.st_mode);
+        if (m_regular)
+            m_size = static_cast<std::size_t>(status.st_size);
     }
-    std::string content;
-    if (S_ISREG(status.st_mode))
-        content.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[1 << 16];
+}
+
+TextFilePieces::~TextFilePieces()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+void TextFilePieces::fail(int error)
+{
+    ::close(m_descriptor);
+    m_descriptor = -1;
+    throw MetaFileError(m_path, errorText(error));
+}
+
+std::string_view TextFilePieces::next()
+{
+    // Large enough that reading costs little beside what is done with the text.
+    constexpr std::size_t pieceSize = std::size_t(1) << 20;
+    m_buffer.resize(pieceSize);
     for (;;) {
-        const auto count = ::read(descriptor, buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(descriptor);
-            throw MetaFileError(path, errorText(error));
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
+        const auto count = ::read(m_descriptor, m_buffer.data(), m_buffer.size());
+        if (count >= 0)
+            return std::string_view(m_buffer).substr(0, static_cast<std::size_t>(count));
+        if (errno != EINTR)
+            fail(errno);
     }
-    ::close(descriptor);
+}
+
+void TextFilePieces::rewind()
+{
+    if (::lseek(m_descriptor, 0, SEEK_SET) < 0)
+        fail(errno);
+}
+
+std::string readTextFile(const std::string &path)
+{
+    TextFilePieces file(path);
+    std::string content;
+    content.reserve(file.sizeHint());
+    for (auto piece = file.next(); !piece.empty(); piece = file.next())
+        content.append(piece);
     return content;
 }
 

@@ -6,6 +6,36 @@
 
 namespace tarnwick {
 
+// A file read a piece at a time, so that a large record need not stand
+// whole in memory beside the elements read from it. Every failure throws
+// MetaFileError, a directory included.
+class TextFilePieces {
+public:
+    explicit TextFilePieces(const std::string &path);
+    ~TextFilePieces();
+
+    TextFilePieces(const TextFilePieces &) = delete;
+    TextFilePieces &operator=(const TextFilePieces &) = delete;
+
+    // The next piece, valid until the next call; empty at the end.
+    std::string_view next();
+    // Whether rewind() can start again from the beginning: a regular file,
+    // not a pipe or a device.
+    bool canRewind() const { return m_regular; }
+    void rewind();
+    // The size of a regular file when it was opened, else 0.
+    std::size_t sizeHint() const { return m_size; }
+
+private:
+    [[noreturn]] void fail(int error);
+
+    std::string m_path;
+    int m_descriptor = -1;
+    bool m_regular = false;
+    std::size_t m_size = 0;
+    std::string m_buffer;
+};
+
 // The whole content of a file; throws MetaFileError when it cannot be read.
 std::string readTextFile(const std::string &path);
 

@@ -55,19 +55,30 @@ void Project::New(const std::string &folder, TreeTexts texts)
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
-    std::string text;
+    ReadReport report;
+    // Read whole when it may be XML or cannot be read twice.
+    std::string whole;
     try {
-        text = readTextFile(path);
+        TextFilePieces file(path);
+        const auto first = file.next();
+        const bool blankStart = first.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        if (file.canRewind() && !blankStart && !looksLikeXml(first)) {
+            report = readTextInPieces(file, first, texts);
+        } else {
+            for (auto piece = first; !piece.empty(); piece = file.next())
+                whole.append(piece);
+        }
     } catch (const MetaFileError &error) {
         New(folderOf(path), texts);
         return CommandResult::failure(readError, error.what());
     }
-    if (looksLikeXml(text))
-        return readXml(path, text, texts);
+    if (looksLikeXml(whole))
+        return readXml(path, whole, texts);
+    if (!whole.empty())
+        report = ReadText(whole, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = true;
     CommandResult result;
-    const auto report = ReadText(text, texts);
     if (report.LinesTaken == 0) {
         // Not a metadata file at all: nothing of it is kept as unknown content.
         rebuildTree(texts);
@@ -209,9 +220,32 @@ ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
 {
     rebuildTree(texts);
     auto report = ReadMetadataText(*m_sections, text);
+    settleAfterReading();
+    return report;
+}
+
+// A text file is read twice where it is large: once up to its first
+// indented line, then piece by piece into the tree, so that the file never
+// stands whole beside the elements read from it.
+ReadReport Project::readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts)
+{
+    IndentationScan indentation;
+    for (auto piece = first; !piece.empty() && !indentation.found(); piece = file.next())
+        indentation.read(piece);
+    file.rewind();
+    rebuildTree(texts);
+    MetaTextStreamReader reader(*m_sections, indentation.found());
+    for (auto piece = file.next(); !piece.empty(); piece = file.next())
+        reader.read(piece);
+    auto report = reader.finish();
+    settleAfterReading();
+    return report;
+}
+
+void Project::settleAfterReading()
+{
     UpdateFillStates();
     restoreAlternatives(m_tree);
-    return report;
 }
 
 CommandResult Project::writeFile(const std::string &path, std::string_view errorMessage,

@@ -11,6 +11,7 @@
 namespace tarnwick {
 
 class MetaTextWriter;
+class TextFilePieces;
 
 // What a project command reports: success, or the user's message and the
 // system's reason for the failure.
@@ -101,6 +102,9 @@ public:
 private:
     void rebuildTree(TreeTexts texts);
     CommandResult readXml(const std::string &path, std::string_view content, TreeTexts texts);
+    ReadReport readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts);
+    // Fill states and chosen alternatives as the elements read show them.
+    void settleAfterReading();
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
                             const std::function<void(MetaTextWriter &)> &write);
 

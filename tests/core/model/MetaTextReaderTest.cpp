@@ -282,6 +282,37 @@ TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)
     }
 }
 
+// A large file is read in pieces: lines, line ends and the byte-order mark
+// may be cut anywhere, and the tree must come out as from the whole text.
+TEST(Reader, ReadingInPiecesEqualsReadingTheWholeText)
+{
+    const std::vector<std::string> texts{
+        "\xEF\xBB\xBF" "Citation:\r\nTitle: Roads\r\nAbstract:\r\n\tOne\r\n\r\n\tTwo\r\n",
+        "Citation:\rTitle: Roads\rAbstract: A\r",
+        "\xEF\xBB\xBF\tTitle: indented first line\nVendor_Block:\nKey: 1\n",
+        "Identification_Information:\n\tAbstract: A\nVendor_Block:\n\tKey: 1\n"
+        "Metadata_Reference_Information:\n\tMetadata_Date: 2001",
+        "Identification_Information:\nAbstract: A\nVendor_Note: x\nMetadata_Reference_Information:\n",
+    };
+    for (const auto &text : texts) {
+        SmallTree whole;
+        const auto wholeReport = ReadMetadataText(whole.sections, text);
+        for (const std::size_t pieceSize : {1, 2, 3, 5, 64}) {
+            IndentationScan indentation;
+            for (std::size_t at = 0; at < text.size(); at += pieceSize)
+                indentation.read(std::string_view(text).substr(at, pieceSize));
+            SmallTree pieces;
+            MetaTextStreamReader reader(pieces.sections, indentation.found());
+            for (std::size_t at = 0; at < text.size(); at += pieceSize)
+                reader.read(std::string_view(text).substr(at, pieceSize));
+            const auto report = reader.finish();
+            EXPECT_EQ(projectText(pieces.sections), projectText(whole.sections)) << pieceSize << " " << text;
+            EXPECT_EQ(report.LinesTaken, wholeReport.LinesTaken) << pieceSize << " " << text;
+            EXPECT_EQ(report.UnknownLines, wholeReport.UnknownLines) << pieceSize << " " << text;
+        }
+    }
+}
+
 TEST(Reader, CountsOnlyTheLinesThatElementsTook)
 {
     SmallTree tree;

@@ -1,6 +1,7 @@
 #include "ElementBuilders.h"
 #include "TestTree.h"
 #include "sections/metaref/MetadataReferenceFixture.h"
+#include "model/MetaTextWriter.h"
 #include "support/TemporaryFolder.h"
 #include "workspace/Project.h"
 
@@ -185,6 +186,33 @@ TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
     }
     Project project;
     EXPECT_EQ(project.Open(metadata).warning, "");
+}
+
+// A file of more than one piece is read piece by piece; its first piece
+// indents no line, so where the vendor block at the margin belongs is known
+// only from the lines after it.
+TEST(Project, OpensALargeFileAsItReadsItsWholeText)
+{
+    std::string text = "Identification_Information:\r\nCitation:\r\nCitation_Information:\r\n";
+    for (int i = 0; text.size() < 1'500'000; ++i)
+        text += "Originator: Producer number " + std::to_string(i) + "\r\n";
+    text += "Vendor_Block:\r\n\tKey: 1\r\nMetadata_Reference_Information:\r\n\tMetadata_Date: 2001\r\n";
+    TemporaryFolder folder;
+    const auto path = folder.write("large.met", text);
+
+    Project opened;
+    const auto result = opened.Open(path);
+    EXPECT_TRUE(result);
+    Project read;
+    read.ReadText(text);
+    StringTextWriter openedText;
+    opened.writeProject(openedText);
+    StringTextWriter readText;
+    read.writeProject(readText);
+    // Compared as one value: a megabyte-long difference would take a minute to print.
+    EXPECT_TRUE(openedText.text() == readText.text()) << "the file opened differs from its text read whole";
+    EXPECT_NE(readText.text().find("\r\nVendor_Block:\r\n\tKey: 1\r\nData_Quality_Information:"), std::string::npos);
+    EXPECT_NE(readText.text().find("\tOriginator: Producer number 40000\r\n"), std::string::npos);
 }
 
 TEST(Project, BuildsItsTreeFromTheGivenRows)
