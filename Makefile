@@ -48,6 +48,11 @@ test-sanitize: deps
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
+# One project serves every input, so an input's mallocs and frees never match
+# and libFuzzer would run each input twice to look for a leak, until it gives
+# up after a thousand; LeakSanitizer still checks the whole run at its end.
+FUZZ_OPTIONS = -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -detect_leaks=0
+
 # Explores inputs for FUZZ_SECONDS seconds per target; what fails lands in
 # fuzz/regressions or fuzz/xml-regressions, which the tests replay from then on.
 # The XML import starts from the real records of the tests.
@@ -56,9 +61,9 @@ fuzz: deps
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
 	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/xml-corpus
-	$(FUZZ_DIR)/fuzz/tarnwick-fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) \
 		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
-	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) \
 		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records
 
 bench: build
