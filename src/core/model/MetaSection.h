@@ -35,6 +35,11 @@ public:
 
     // Creates one more record; sections without records answer none.
     virtual TMetaDObject *AddRecord(TMetaClass recordClass = nullptr);
+    // Children that this section creates only when one is read or asked
+    // for (the kinds of a domain record), as one group that stands for every
+    // section of its class: what a walker sees to learn each element the
+    // tree can hold. None for most sections.
+    virtual const TMetaDGroup *deferredChildren() const { return nullptr; }
     // Takes this section out of its parent's children.
     std::unique_ptr<TMetaDObject> Detach();
 

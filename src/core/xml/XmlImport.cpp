@@ -70,30 +70,6 @@ void fillNotePlace(std::vector<XmlImportNote> &notes, std::size_t place, const s
     }
 }
 
-std::string directTextOf(const xmlNode *element)
-{
-    std::string utf8;
-    for (auto *child = element->children; child; child = child->next) {
-        if (isText(child))
-            utf8.append(reinterpret_cast<const char *>(child->content));
-    }
-    return utf8;
-}
-
-// The texts below an element, each child element's on lines of its own.
-void appendTextOfDescendants(const xmlNode *element, std::string &text)
-{
-    for (auto *child = element->children; child; child = child->next) {
-        if (isText(child)) {
-            text.append(reinterpret_cast<const char *>(child->content));
-        } else if (isElement(child)) {
-            text.push_back('\n');
-            appendTextOfDescendants(child, text);
-            text.push_back('\n');
-        }
-    }
-}
-
 // How an open element of the record is written.
 enum class Shape {
     // No child element yet: a value, or a section when a child comes.
@@ -113,27 +89,62 @@ enum class Shape {
 };
 
 struct OpenElement {
-    xmlNode *node;
+    std::string name;
     Shape shape;
+    // The line libxml2 gives the element: where its start tag ends.
+    long line = 0;
     // The level of the element's own line.
     int level = 0;
     // The length of the element's path ("metadata/idinfo/descript") in
     // the path of the open elements.
     std::size_t pathLength = 0;
     std::string tag;
-    // A section's text beside its children, taken as each child ends.
+    // The text directly inside: a value, a section's text beside its
+    // children, a ring's points.
     std::string text;
+    // Of a Whole element: the text of everything below it, each child
+    // element's on lines of its own.
+    std::string wholeText;
     std::size_t unrepresentablePlace = 0;
     std::size_t besidePlace = 0;
-    // The line of the last child element let go, 0 when none.
-    long lastChildLine = 0;
+    // The line of the last node inside so far (text, element, comment), 0
+    // when none: the line an entity reference after it is reported at.
+    long lastNodeLine = 0;
+    // The bytes of text since the last other node inside: one text node of
+    // a document tree.
+    std::size_t textRun = 0;
 };
 
-// Turns a record into lines of the indented text while libxml2 parses it:
-// each element is written as far as it can be when it starts, finished
-// when it ends and then freed, so the document never stands whole in
-// memory. libxml2's own tree building is kept for each element, so that
-// the parser checks and reports exactly what it does for a whole document.
+// One attribute as libxml2's parser hands it over.
+struct ParsedAttribute {
+    std::string_view name;
+    const xmlChar *namespaceUri;
+    std::string_view value;
+};
+
+std::string_view textOf(const xmlChar *text)
+{
+    return text ? std::string_view(reinterpret_cast<const char *>(text)) : std::string_view();
+}
+
+std::vector<ParsedAttribute> attributesOf(int count, const xmlChar **attributes)
+{
+    std::vector<ParsedAttribute> parsed;
+    parsed.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto **attribute = attributes + 5 * i;
+        const auto *value = reinterpret_cast<const char *>(attribute[3]);
+        parsed.push_back({textOf(attribute[0]), attribute[2],
+                          std::string_view(value, static_cast<std::size_t>(attribute[4] - attribute[3]))});
+    }
+    return parsed;
+}
+
+// Turns a record into lines of the indented text while libxml2 parses it,
+// each element written as far as it can be when it starts and finished
+// when it ends. No document tree is built: libxml2's parser checks the
+// document as for a whole tree, and this class keeps what a tree would
+// have told (an element's text, its line, what stood before an entity).
 class StreamingImport {
 public:
     StreamingImport(XmlRecordText &record, const LeafTags &leafTags, xmlParserCtxt *context)
@@ -144,7 +155,11 @@ public:
         auto *sax = context->sax;
         sax->startElementNs = startElement;
         sax->endElementNs = endElement;
+        sax->characters = characters;
+        sax->ignorableWhitespace = characters;
         sax->reference = reference;
+        sax->comment = comment;
+        sax->processingInstruction = processingInstruction;
         sax->serror = keepFirstError;
         context->_private = this;
     }
@@ -155,38 +170,43 @@ public:
     const std::string &refusal() const { return m_refusal; }
 
 private:
-    static StreamingImport &of(void *context)
+    // Entities declared by the document are parsed in a context of their
+    // own that shares these callbacks; their content is no part of the
+    // record. Nor is what stands outside the root element.
+    static StreamingImport *reading(void *context)
     {
-        return *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+        auto &self = *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+        return context == self.m_context ? &self : nullptr;
     }
-
-    // Entities declared by the document are parsed once in a context of
-    // their own that shares these callbacks; their content is no part of
-    // the record.
-    bool readsRecord(void *context) const { return context == m_context; }
+    long currentLine() const { return m_context->input ? m_context->input->line : 0; }
 
     static void keepFirstError(void *context, xmlError *error);
     static void startElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
                              int namespaceCount, const xmlChar **namespaces, int attributeCount, int defaultedCount,
                              const xmlChar **attributes);
     static void endElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri);
+    static void characters(void *context, const xmlChar *text, int length);
     static void reference(void *context, const xmlChar *name);
+    static void comment(void *context, const xmlChar *text);
+    static void processingInstruction(void *context, const xmlChar *target, const xmlChar *data);
 
-    void start(xmlNode *element);
+    void start(std::string_view name, const std::vector<ParsedAttribute> &attributes);
     void decideParent(OpenElement &parent);
     void end();
+    void addText(std::string_view text);
+    void startNode();
+    OpenElement &wholeAncestor();
     void writeEnded(const OpenElement &element);
-    void letGo(xmlNode *element, OpenElement &parent);
     void refuse(std::string reason);
-    void refuseHugeText(const xmlNode *text);
 
-    void writeRing(const xmlNode *ring, int level);
+    void writeRing(const OpenElement &ring);
     void writeValue(std::string_view tag, const std::string &text, int level);
     template <class... Parts>
     void writeLine(int level, const Parts &...parts);
     std::string windows1252TextOf(const std::string &utf8);
-    std::string tagOf(const xmlNode *element);
-    void noteAttributes(const xmlNode *element);
+    std::string tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes);
+    std::string decodedValue(std::string_view value);
+    void noteAttributes(std::string_view name, const std::vector<ParsedAttribute> &attributes);
 
     XmlRecordText &m_record;
     const LeafTags &m_leafTags;
@@ -202,50 +222,63 @@ private:
 
 void StreamingImport::keepFirstError(void *context, xmlError *error)
 {
-    auto &first = of(context).m_firstError;
+    auto &self = *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+    auto &first = self.m_firstError;
     if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
         first.line = error->line;
         first.message = trimmed(error->message ? error->message : "not well-formed");
     }
 }
 
-void StreamingImport::startElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri,
-                                   int namespaceCount, const xmlChar **namespaces, int attributeCount,
-                                   int defaultedCount, const xmlChar **attributes)
+void StreamingImport::startElement(void *context, const xmlChar *localName, const xmlChar *, const xmlChar *, int,
+                                   const xmlChar **, int attributeCount, int defaultedCount,
+                                   const xmlChar **attributes)
 {
-    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
-                          attributes);
-    auto &self = of(context);
-    auto *parser = static_cast<xmlParserCtxt *>(context);
-    if (self.readsRecord(context) && parser->node)
-        self.start(parser->node);
+    // Attributes that only the document's DTD gives are no part of it, as
+    // in libxml2's own document tree.
+    if (auto *self = reading(context))
+        self->start(textOf(localName), attributesOf(attributeCount - defaultedCount, attributes));
 }
 
-void StreamingImport::endElement(void *context, const xmlChar *localName, const xmlChar *prefix, const xmlChar *uri)
+void StreamingImport::endElement(void *context, const xmlChar *, const xmlChar *, const xmlChar *)
 {
-    xmlSAX2EndElementNs(context, localName, prefix, uri);
-    auto &self = of(context);
-    if (self.readsRecord(context) && !self.m_open.empty())
-        self.end();
+    if (auto *self = reading(context); self && !self->m_open.empty())
+        self->end();
 }
 
-// Entity references stay in the tree, unexpanded, as libxml2 reads without
-// substituting entities; a record needs none, and a document that declares
-// them (an entity bomb, an external file) is refused.
+void StreamingImport::characters(void *context, const xmlChar *text, int length)
+{
+    if (auto *self = reading(context); self && !self->m_open.empty())
+        self->addText(std::string_view(reinterpret_cast<const char *>(text), static_cast<std::size_t>(length)));
+}
+
+// libxml2 reads without substituting entities, so a reference reaches
+// here unexpanded; a record needs none, and a document that declares them
+// (an entity bomb, an external file) is refused.
 void StreamingImport::reference(void *context, const xmlChar *name)
 {
-    xmlSAX2Reference(context, name);
-    auto &self = of(context);
-    auto *parser = static_cast<xmlParserCtxt *>(context);
-    if (!self.readsRecord(context) || !parser->node || !parser->node->last || self.m_open.empty())
+    auto *self = reading(context);
+    if (!self || self->m_open.empty())
         return;
-    // The line of a reference is that of the node before it, which may
-    // already be let go.
-    const auto *node = parser->node->last;
-    const auto line = !node->prev && self.m_open.back().lastChildLine > 0 ? self.m_open.back().lastChildLine
-                                                                          : xmlGetLineNo(node);
-    self.refuse(lineText(line) + "the entity &" + std::string(nameOf(node))
-                + "; is declared by the document; metadata records use none");
+    auto &parent = self->m_open.back();
+    // Where a document tree would place it: at the node before it, else at
+    // the element holding it.
+    const auto line = parent.lastNodeLine > 0 ? parent.lastNodeLine : parent.line;
+    parent.textRun = 0;
+    self->refuse(lineText(line) + "the entity &" + std::string(textOf(name))
+                 + "; is declared by the document; metadata records use none");
+}
+
+void StreamingImport::comment(void *context, const xmlChar *)
+{
+    if (auto *self = reading(context); self && !self->m_open.empty())
+        self->startNode();
+}
+
+void StreamingImport::processingInstruction(void *context, const xmlChar *, const xmlChar *)
+{
+    if (auto *self = reading(context); self && !self->m_open.empty())
+        self->startNode();
 }
 
 void StreamingImport::refuse(std::string reason)
@@ -254,44 +287,85 @@ void StreamingImport::refuse(std::string reason)
         m_refusal = std::move(reason);
 }
 
-void StreamingImport::refuseHugeText(const xmlNode *text)
+// Another node than text starts inside the innermost open element.
+void StreamingImport::startNode()
 {
-    if (isText(text) && static_cast<std::size_t>(xmlStrlen(text->content)) > longestText)
-        refuse(lineText(xmlGetLineNo(text->parent)) + "the text of <" + std::string(nameOf(text->parent))
-               + "> is longer than " + std::to_string(longestText) + " bytes");
+    auto &parent = m_open.back();
+    parent.lastNodeLine = currentLine();
+    parent.textRun = 0;
 }
 
-void StreamingImport::start(xmlNode *element)
+OpenElement &StreamingImport::wholeAncestor()
 {
-    const auto name = nameOf(element);
+    auto element = m_open.rbegin();
+    while (element->shape == Shape::Inside)
+        ++element;
+    return *element;
+}
+
+void StreamingImport::addText(std::string_view text)
+{
+    auto &element = m_open.back();
+    if (element.textRun == 0)
+        element.lastNodeLine = currentLine();
+    element.textRun += text.size();
+    if (element.textRun > longestText && element.textRun - text.size() <= longestText)
+        refuse(lineText(element.line) + "the text of <" + element.name + "> is longer than "
+               + std::to_string(longestText) + " bytes");
+    switch (element.shape) {
+    case Shape::Undecided:
+    case Shape::Section:
+        element.text.append(text);
+        break;
+    case Shape::Whole:
+        element.text.append(text);
+        element.wholeText.append(text);
+        break;
+    case Shape::Inside:
+        wholeAncestor().wholeText.append(text);
+        break;
+    case Shape::Transparent:
+    case Shape::Refused:
+        break;
+    }
+}
+
+void StreamingImport::start(std::string_view name, const std::vector<ParsedAttribute> &attributes)
+{
+    const long line = currentLine();
     if (m_open.empty()) {
         m_metRoot = true;
         if (name != "metadata")
-            refuse(lineText(xmlGetLineNo(element)) + "the root element is <" + std::string(name)
+            refuse(lineText(line) + "the root element is <" + std::string(name)
                    + ">, not <metadata>: this is no CSDGM metadata record");
         m_path = "metadata";
-        m_open.push_back({element, name == "metadata" ? Shape::Transparent : Shape::Refused, 0, m_path.size()});
+        m_open.push_back({std::string(name), name == "metadata" ? Shape::Transparent : Shape::Refused, line, 0,
+                          m_path.size()});
         return;
     }
+    startNode();
     auto &parent = m_open.back();
     if (parent.shape == Shape::Undecided)
         decideParent(parent);
     if (parent.shape == Shape::Whole || parent.shape == Shape::Inside || parent.shape == Shape::Refused) {
-        m_open.push_back({element, parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, 0, parent.pathLength});
+        if (parent.shape != Shape::Refused)
+            wholeAncestor().wholeText.push_back('\n');
+        m_open.push_back({std::string(name), parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, line, 0,
+                          parent.pathLength});
         return;
     }
     const int level = parent.shape == Shape::Section ? parent.level + 1 : parent.level;
     m_path.push_back('/');
     m_path.append(name);
     const auto pathLength = m_path.size();
-    noteAttributes(element);
+    noteAttributes(name, attributes);
     // A G-ring point has no line of its own in the text form.
     if (name == "grngpoin") {
-        m_open.push_back({element, Shape::Transparent, level, pathLength});
+        m_open.push_back({std::string(name), Shape::Transparent, line, level, pathLength});
         return;
     }
     if (name == "gring") {
-        m_open.push_back({element, Shape::Whole, level, pathLength});
+        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength, tagOf(name, attributes)});
         return;
     }
     // A section of the record below another element is no section of this
@@ -299,7 +373,8 @@ void StreamingImport::start(xmlNode *element)
     // read as the start of that section.
     const auto *standard = standardElementByShortName(name);
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
-    m_open.push_back({element, Shape::Undecided, level, pathLength, nestedSection ? std::string(name) : tagOf(element)});
+    m_open.push_back({std::string(name), Shape::Undecided, line, level, pathLength,
+                      nestedSection ? std::string(name) : tagOf(name, attributes)});
 }
 
 // The parent meets its first child element: a value given as child
@@ -308,6 +383,8 @@ void StreamingImport::decideParent(OpenElement &parent)
 {
     if (m_leafTags.Values.contains(parent.tag)) {
         parent.shape = Shape::Whole;
+        // What stood before the first child is part of the whole value.
+        parent.wholeText = parent.text;
         return;
     }
     parent.shape = Shape::Section;
@@ -320,12 +397,13 @@ void StreamingImport::end()
 {
     auto ended = std::move(m_open.back());
     m_open.pop_back();
-    for (auto *child = ended.node->children; child; child = child->next)
-        refuseHugeText(child);
-    if (ended.shape == Shape::Inside || m_open.empty())
+    if (ended.shape == Shape::Inside) {
+        wholeAncestor().wholeText.push_back('\n');
+        return;
+    }
+    if (ended.shape == Shape::Refused || m_open.empty())
         return;
     writeEnded(ended);
-    letGo(ended.node, m_open.back());
     m_path.resize(m_open.back().pathLength);
 }
 
@@ -333,49 +411,28 @@ void StreamingImport::writeEnded(const OpenElement &element)
 {
     switch (element.shape) {
     case Shape::Undecided:
-        writeValue(element.tag, windows1252TextOf(directTextOf(element.node)), element.level);
+        writeValue(element.tag, windows1252TextOf(element.text), element.level);
         break;
     case Shape::Section: {
-        auto text = windows1252FromUtf8(element.text + directTextOf(element.node));
+        auto text = windows1252FromUtf8(element.text);
         fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, m_path, text.Unrepresentable);
         fillNotePlace(m_record.TextBesideElements, element.besidePlace, m_path,
                       trimmed(text.Text).empty() ? 0 : 1);
         break;
     }
     case Shape::Whole: {
-        if (nameOf(element.node) == "gring") {
-            writeRing(element.node, element.level);
+        if (element.name == "gring") {
+            writeRing(element);
             break;
         }
         addNote(m_record.ValuesWithElements, m_path, 1);
-        std::string utf8;
-        appendTextOfDescendants(element.node, utf8);
-        writeValue(element.tag, windows1252TextOf(utf8), element.level);
+        writeValue(element.tag, windows1252TextOf(element.wholeText), element.level);
         break;
     }
     case Shape::Transparent:
     case Shape::Inside:
     case Shape::Refused:
         break;
-    }
-}
-
-// Frees an element that is written, with the text and other nodes before it
-// in its parent: the parent keeps no child, so that libxml2 starts a new
-// text node for the text that follows rather than adding to a freed one.
-void StreamingImport::letGo(xmlNode *element, OpenElement &parent)
-{
-    parent.lastChildLine = xmlGetLineNo(element);
-    xmlUnlinkNode(element);
-    xmlFreeNode(element);
-    for (auto *child = parent.node->children; child;) {
-        auto *next = child->next;
-        refuseHugeText(child);
-        if (parent.shape == Shape::Section && isText(child))
-            parent.text.append(reinterpret_cast<const char *>(child->content));
-        xmlUnlinkNode(child);
-        xmlFreeNode(child);
-        child = next;
     }
 }
 
@@ -395,30 +452,41 @@ std::string StreamingImport::windows1252TextOf(const std::string &utf8)
     return std::move(converted.Text);
 }
 
-std::string StreamingImport::tagOf(const xmlNode *element)
+std::string StreamingImport::tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes)
 {
-    if (nameOf(element) == tagCarrierName) {
-        if (auto *tag = xmlGetProp(element, xmlText(tagCarrierAttribute))) {
-            auto text = windows1252FromUtf8(reinterpret_cast<const char *>(tag)).Text;
-            xmlFree(tag);
-            return text;
+    if (name == tagCarrierName) {
+        for (const auto &attribute : attributes) {
+            if (attribute.name == tagCarrierAttribute)
+                return windows1252FromUtf8(decodedValue(attribute.value)).Text;
         }
     }
-    if (const auto *standard = standardElementByShortName(nameOf(element)))
+    if (const auto *standard = standardElementByShortName(name))
         return std::string(textTagOf(*standard));
-    return windows1252FromUtf8(nameOf(element)).Text;
+    return windows1252FromUtf8(name).Text;
 }
 
-void StreamingImport::noteAttributes(const xmlNode *element)
+// libxml2 hands attribute values over with their references to entities
+// and to '&' unresolved; a document tree resolves them.
+std::string StreamingImport::decodedValue(std::string_view value)
 {
-    for (auto *attribute = element->properties; attribute; attribute = attribute->next) {
+    if (value.find('&') == std::string_view::npos)
+        return std::string(value);
+    auto *decoded = xmlStringLenDecodeEntities(m_context, reinterpret_cast<const xmlChar *>(value.data()),
+                                               static_cast<int>(value.size()), XML_SUBSTITUTE_REF, 0, 0, 0);
+    std::string text(textOf(decoded));
+    xmlFree(decoded);
+    return text;
+}
+
+void StreamingImport::noteAttributes(std::string_view name, const std::vector<ParsedAttribute> &attributes)
+{
+    for (const auto &attribute : attributes) {
         // Schema locations and the tag carrier's tag are no data of the record.
-        if (attribute->ns && attribute->ns->href
-            && std::string_view(reinterpret_cast<const char *>(attribute->ns->href)) == schemaInstanceNamespace)
+        if (textOf(attribute.namespaceUri) == schemaInstanceNamespace)
             continue;
-        if (nameOf(element) == tagCarrierName && nameOf(reinterpret_cast<const xmlNode *>(attribute)) == tagCarrierAttribute)
+        if (name == tagCarrierName && attribute.name == tagCarrierAttribute)
             continue;
-        addNote(m_record.Attributes, m_path + "/@" + std::string(nameOf(reinterpret_cast<const xmlNode *>(attribute))), 1);
+        addNote(m_record.Attributes, m_path + "/@" + std::string(attribute.name), 1);
     }
 }
 
@@ -473,9 +541,10 @@ void StreamingImport::writeValue(std::string_view tag, const std::string &text, 
 }
 
 // The older form of a G-ring: "longitude latitude" pairs separated by commas.
-void StreamingImport::writeRing(const xmlNode *ring, int level)
+void StreamingImport::writeRing(const OpenElement &ring)
 {
-    const auto text = windows1252TextOf(directTextOf(ring));
+    const int level = ring.level;
+    const auto text = windows1252TextOf(ring.text);
     std::vector<std::pair<std::string_view, std::string_view>> points;
     std::string_view rest = text;
     bool wellFormed = true;
@@ -490,7 +559,7 @@ void StreamingImport::writeRing(const xmlNode *ring, int level)
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
     if (!wellFormed || points.empty()) {
-        writeValue(tagOf(ring), text, level);
+        writeValue(ring.tag, text, level);
         return;
     }
     for (const auto &[latitude, longitude] : points) {

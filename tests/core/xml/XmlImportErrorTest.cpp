@@ -144,6 +144,12 @@ const CarriedOtherwise carriedOtherwise[] = {
      "<metadata><idinfo><descript><purpose><title>Planning</title></purpose></descript></idinfo></metadata>",
      "Values given as child elements were read as their text: metadata/idinfo/descript/purpose",
      "\t\tPurpose: Planning\r\n"},
+    // A domain record creates its kinds only when one is read: their values are still known as values.
+    {"DomainValueGivenAsChildElements",
+     "<metadata><eainfo><detailed><attr><attrdomv><rdom><rdommin><title>1</title></rdommin><rdommax>8</rdommax>"
+     "</rdom></attrdomv></attr></detailed></eainfo></metadata>",
+     "Values given as child elements were read as their text: metadata/eainfo/detailed/attr/attrdomv/rdom/rdommin",
+     "Range_Domain_Minimum: 1\r\n"},
 };
 
 class XmlImportNotes : public ::testing::TestWithParam<CarriedOtherwise> {};

@@ -117,6 +117,16 @@ void TAttributeDomainValuesDlgSection::createEveryKind()
         kind(static_cast<DomainKind>(index));
 }
 
+const TMetaDGroup *TAttributeDomainValuesDlgSection::deferredChildren() const
+{
+    static const auto everyKind = [] {
+        auto record = std::make_unique<TAttributeDomainValuesDlgSection>();
+        record->createEveryKind();
+        return record;
+    }();
+    return &everyKind->Children;
+}
+
 TMetaDObject *TAttributeDomainValuesDlgSection::chosenKind() const
 {
     for (const auto &kind : Children) {

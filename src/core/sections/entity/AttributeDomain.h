@@ -109,6 +109,7 @@ public:
     bool UpdateFillState() override;
     void WriteMetadata(MetaTextWriter &file, int level) override;
     void WriteProject(MetaTextWriter &file, int level) override;
+    const TMetaDGroup *deferredChildren() const override;
 
     // The record's element of one kind, created inactive and empty if the
     // record has none yet.
