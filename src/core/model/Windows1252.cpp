@@ -1,5 +1,7 @@
 #include "Windows1252.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace tarnwick {
@@ -88,6 +90,14 @@ Windows1252Text windows1252FromUtf8(std::string_view text)
     Windows1252Text out;
     out.Text.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
+        // Most text of a record is ASCII, which both encodings share.
+        const auto ascii = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(position), text.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        const auto asciiEnd = static_cast<std::size_t>(ascii - text.begin());
+        out.Text.append(text.substr(position, asciiEnd - position));
+        position = asciiEnd;
+        if (position == text.size())
+            break;
         const auto [character, length] = decodeUtf8(text, position);
         char byte = '?';
         if (length == 0 || !windows1252Of(character, byte)) {

@@ -204,7 +204,9 @@ private:
     template <class... Parts>
     void writeLine(int level, const Parts &...parts);
     std::string windows1252TextOf(const std::string &utf8);
-    std::string tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes);
+    // `standard` is the standard's element of that name, if any.
+    std::string tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
+                      const StandardElement *standard);
     std::string decodedValue(std::string_view value);
     void noteAttributes(std::string_view name, const std::vector<ParsedAttribute> &attributes);
 
@@ -365,7 +367,8 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
         return;
     }
     if (name == "gring") {
-        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength, tagOf(name, attributes)});
+        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength,
+                          tagOf(name, attributes, standardElementByShortName(name))});
         return;
     }
     // A section of the record below another element is no section of this
@@ -374,7 +377,7 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     const auto *standard = standardElementByShortName(name);
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
     m_open.push_back({std::string(name), Shape::Undecided, line, level, pathLength,
-                      nestedSection ? std::string(name) : tagOf(name, attributes)});
+                      nestedSection ? std::string(name) : tagOf(name, attributes, standard)});
 }
 
 // The parent meets its first child element: a value given as child
@@ -452,7 +455,8 @@ std::string StreamingImport::windows1252TextOf(const std::string &utf8)
     return std::move(converted.Text);
 }
 
-std::string StreamingImport::tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes)
+std::string StreamingImport::tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
+                                   const StandardElement *standard)
 {
     if (name == tagCarrierName) {
         for (const auto &attribute : attributes) {
@@ -460,7 +464,7 @@ std::string StreamingImport::tagOf(std::string_view name, const std::vector<Pars
                 return windows1252FromUtf8(decodedValue(attribute.value)).Text;
         }
     }
-    if (const auto *standard = standardElementByShortName(name))
+    if (standard)
         return std::string(textTagOf(*standard));
     return windows1252FromUtf8(name).Text;
 }
