@@ -2,6 +2,7 @@
 
 #include "StandardElements.h"
 #include "XmlHandles.h"
+#include "model/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -129,15 +130,18 @@ void splitAddressLines(xmlNode *address)
         return;
     auto *previous = address;
     std::string_view rest = text;
-    for (auto end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
-        auto *line = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
-        xmlNodeAddContentLen(line, reinterpret_cast<const xmlChar *>(rest.data()), static_cast<int>(end));
-        previous = xmlAddNextSibling(previous, line);
-        rest.remove_prefix(end + 1);
+    while (!rest.empty()) {
+        const auto end = std::min(rest.find('\n'), rest.size());
+        const auto line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        // A blank line of an address holds nothing: as an element of its
+        // own it would be an empty address, which no reader keeps.
+        if (trimmed(line).empty())
+            continue;
+        auto *element = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
+        xmlNodeAddContentLen(element, reinterpret_cast<const xmlChar *>(line.data()), static_cast<int>(line.size()));
+        previous = xmlAddNextSibling(previous, element);
     }
-    auto *last = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
-    xmlNodeAddContentLen(last, reinterpret_cast<const xmlChar *>(rest.data()), static_cast<int>(rest.size()));
-    xmlAddNextSibling(previous, last);
     xmlUnlinkNode(address);
     xmlFreeNode(address);
 }

@@ -116,6 +116,15 @@ const EncodingCase encodingCases[] = {
      "<city>Tarnwick</city></cntaddr>",
      "<cntorgp><cntorg>Tarn Basin Commission</cntorg></cntorgp><cntaddr><addrtype>mailing address</addrtype>"
      "<address>12 Mill Street</address><address>Box 7</address><city>Tarnwick</city></cntaddr>"},
+    {"BlankAddressLinesAreNoElements",
+     "Identification_Information:\r\n\tPoint_of_Contact:\r\n\t\tContact_Information:\r\n"
+     "\t\t\tContact_Address:\r\n\t\t\t\tAddress:\r\n\t\t\t\t\t12 Mill Street\r\n\t\t\t\t\t\r\n"
+     "\t\t\t\t\tBox 7\r\n",
+     "idinfo/ptcontac/cntinfo",
+     "<cntaddr><address>12 Mill Street</address><address>Box 7</address></cntaddr>", "",
+     "Identification_Information:\r\n\tPoint_of_Contact:\r\n\t\tContact_Information:\r\n"
+     "\t\t\tContact_Address:\r\n\t\t\t\tAddress:\r\n\t\t\t\t\t12 Mill Street\r\n"
+     "\t\t\t\t\tBox 7\r\n"},
     {"RepeatedRecordsAndKeywordThesauri",
      "Identification_Information:\r\n\tKeywords:\r\n\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: None\r\n"
      "\t\t\tTheme_Keyword: rivers\r\n\t\t\tTheme_Keyword: lakes\r\n\t\tTheme:\r\n"
