@@ -53,10 +53,12 @@ std::optional<ProcessCost> runOnce(const std::vector<std::string> &command)
     return ProcessCost{seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-std::optional<ProcessCost> bestOfThree(const std::vector<std::string> &command)
+// The machine's speed swings with its neighbours' load: five runs find a
+// quiet moment more surely than three.
+std::optional<ProcessCost> bestOfFive(const std::vector<std::string> &command)
 {
     std::optional<ProcessCost> best;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const auto cost = runOnce(command);
         if (!cost)
             return std::nullopt;
@@ -106,7 +108,7 @@ bool compareWithXmllint(const std::vector<long> &sizes, const std::string &folde
             {"xmllint", {"xmllint", "--noout", xml}},
         };
         for (const auto &[name, command] : commands) {
-            const auto cost = bestOfThree(command);
+            const auto cost = bestOfFive(command);
             if (!cost) {
                 std::fprintf(stderr, "%s failed%s\n", command[0].c_str(),
                              name == "xmllint" ? " (it is in Debian's libxml2-utils)" : "");
@@ -117,7 +119,7 @@ bool compareWithXmllint(const std::vector<long> &sizes, const std::string &folde
         records.push_back(std::move(record));
     }
 
-    std::printf("\nwhole processes, CPU time (user + system) and peak memory, best of 3:\n");
+    std::printf("\nwhole processes, CPU time (user + system) and peak memory, best of 5:\n");
     std::printf("%10s %8s %-8s %10s %12s %10s\n", "lines", "MB", "process", "CPU s", "x xmllint", "peak MB/MB");
     for (const auto &record : records) {
         for (const auto &[name, cost] : record.costs)
