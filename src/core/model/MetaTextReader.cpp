@@ -358,6 +358,10 @@ MetaTextStreamReader::~MetaTextStreamReader() = default;
 void MetaTextStreamReader::read(std::string_view piece)
 {
     auto &pending = m_state->pending;
+    // What is pending is one unfinished line, but for a CR held back at its
+    // end: only from there on can a line end, so that a line of many pieces
+    // is not searched again for each.
+    std::size_t searchFrom = pending.empty() ? 0 : pending.size() - 1;
     pending.append(piece);
     if (!m_state->started) {
         // Wait for the bytes that tell whether the text starts with a byte-order mark.
@@ -365,12 +369,16 @@ void MetaTextStreamReader::read(std::string_view piece)
             return;
         pending.erase(0, pending.size() - textreading::withoutByteOrderMark(pending).size());
         m_state->started = true;
+        searchFrom = 0;
     }
     // A CR at the end may be the first half of a CR LF.
     const auto considered = std::string_view(pending).substr(0, pending.size() - (pending.ends_with('\r') ? 1 : 0));
-    const auto lastEnd = considered.find_last_of("\r\n");
-    if (lastEnd == std::string_view::npos)
+    if (searchFrom >= considered.size())
         return;
+    const auto lastInNew = considered.substr(searchFrom).find_last_of("\r\n");
+    if (lastInNew == std::string_view::npos)
+        return;
+    const auto lastEnd = searchFrom + lastInNew;
     textreading::readLines(m_state->reader, considered.substr(0, lastEnd + 1));
     pending.erase(0, lastEnd + 1);
 }
