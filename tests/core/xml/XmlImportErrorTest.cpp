@@ -1,5 +1,6 @@
 #include "XmlTestSupport.h"
 #include "support/TemporaryFolder.h"
+#include "xml/XmlImport.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,31 @@ TEST_P(XmlImportNotes, AreToldWithTheirPlaceInOneMessage)
 
 INSTANTIATE_TEST_SUITE_P(Records, XmlImportNotes, ::testing::ValuesIn(carriedOtherwise),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A file is told to be XML by its first piece that is not only blanks: a
+// record of many pieces whose first ones are blank imports and opens as the
+// same text read from memory.
+TEST(XmlImport, ARecordAfterPiecesOfBlanksReadsAsFromMemory)
+{
+    std::string xml(100'000, '\n');
+    xml += "<metadata><idinfo><keywords><theme><themekt>None</themekt>";
+    for (int i = 0; i < 5000; ++i)
+        xml += "<themekey>keyword \xC3\xA9 " + std::to_string(i) + "</themekey>";
+    xml += "</theme></keywords></idinfo></metadata>";
+    TemporaryFolder folder;
+    const auto path = folder.write("record.xml", xml);
+
+    Project fromMemory;
+    fromMemory.ReadText(metadataTextFromXml(xml, path, leafTagsOf(fromMemory.Sections())).Text);
+    const auto expected = projectText(fromMemory);
+    EXPECT_NE(expected.find("\t\t\tTheme_Keyword: keyword \xE9 4999\r\n"), std::string::npos);
+    Project imported;
+    ASSERT_TRUE(imported.ImportXml(path));
+    EXPECT_TRUE(projectText(imported) == expected);
+    Project opened;
+    ASSERT_TRUE(opened.Open(path));
+    EXPECT_TRUE(projectText(opened) == expected);
+}
 
 TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
 {
