@@ -9,6 +9,8 @@
 #include "xml/XmlImport.h"
 #include "xml/XmlImportReport.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 namespace {
@@ -74,7 +76,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         return CommandResult::failure(readError, error.what());
     }
     if (looksLikeXml(whole))
-        return readXml(path, whole, texts);
+        return readXml(path, std::move(whole), texts);
     if (!whole.empty())
         report = ReadText(whole, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
@@ -111,10 +113,10 @@ CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
     }
     if (!looksLikeXml(text))
         return CommandResult::failure(readError, path + ": not an XML document");
-    return readXml(path, text, texts);
+    return readXml(path, std::move(text), texts);
 }
 
-CommandResult Project::readXml(const std::string &path, std::string_view content, TreeTexts texts)
+CommandResult Project::readXml(const std::string &path, std::string content, TreeTexts texts)
 {
     XmlRecordText record;
     try {
@@ -122,6 +124,9 @@ CommandResult Project::readXml(const std::string &path, std::string_view content
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }
+    // The record's bytes are no longer needed once it is text: freed before
+    // its elements are built, the file's size less at the peak.
+    std::string().swap(content);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = false;
     const auto report = ReadText(record.Text, texts);

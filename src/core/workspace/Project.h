@@ -101,7 +101,7 @@ public:
 
 private:
     void rebuildTree(TreeTexts texts);
-    CommandResult readXml(const std::string &path, std::string_view content, TreeTexts texts);
+    CommandResult readXml(const std::string &path, std::string content, TreeTexts texts);
     ReadReport readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts);
     // Fill states and chosen alternatives as the elements read show them.
     void settleAfterReading();
