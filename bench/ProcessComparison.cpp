@@ -53,17 +53,25 @@ std::optional<ProcessCost> runOnce(const std::vector<std::string> &command)
     return ProcessCost{seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
-// The machine's speed swings with its neighbours' load: five runs find a
-// quiet moment more surely than three.
-std::optional<ProcessCost> bestOfFive(const std::vector<std::string> &command)
+// The best of five runs of each command, taken in turn rather than one
+// command after the other: the machine's speed swings with its neighbours'
+// load for tens of seconds, and a ratio of two commands measured at
+// different moments would measure that swing. Empty when a command failed
+// (its name is given).
+std::optional<std::map<std::string, ProcessCost>>
+bestInTurn(const std::map<std::string, std::vector<std::string>> &commands, std::string &failed)
 {
-    std::optional<ProcessCost> best;
+    std::map<std::string, ProcessCost> best;
     for (int run = 0; run < 5; ++run) {
-        const auto cost = runOnce(command);
-        if (!cost)
-            return std::nullopt;
-        if (!best || cost->cpuSeconds < best->cpuSeconds)
-            best = cost;
+        for (const auto &[name, command] : commands) {
+            const auto cost = runOnce(command);
+            if (!cost) {
+                failed = name;
+                return std::nullopt;
+            }
+            if (!best.count(name) || cost->cpuSeconds < best[name].cpuSeconds)
+                best[name] = *cost;
+        }
     }
     return best;
 }
@@ -107,19 +115,18 @@ bool compareWithXmllint(const std::vector<long> &sizes, const std::string &folde
             {"import", {cli, "import", xml, "-o", folder + "/process-imported.vnp"}},
             {"xmllint", {"xmllint", "--noout", xml}},
         };
-        for (const auto &[name, command] : commands) {
-            const auto cost = bestOfFive(command);
-            if (!cost) {
-                std::fprintf(stderr, "%s failed%s\n", command[0].c_str(),
-                             name == "xmllint" ? " (it is in Debian's libxml2-utils)" : "");
-                return false;
-            }
-            record.costs[name] = *cost;
+        std::string failed;
+        const auto costs = bestInTurn(commands, failed);
+        if (!costs) {
+            std::fprintf(stderr, "%s failed%s\n", commands.at(failed)[0].c_str(),
+                         failed == "xmllint" ? " (it is in Debian's libxml2-utils)" : "");
+            return false;
         }
+        record.costs = *costs;
         records.push_back(std::move(record));
     }
 
-    std::printf("\nwhole processes, CPU time (user + system) and peak memory, best of 5:\n");
+    std::printf("\nwhole processes, CPU time (user + system) and peak memory, best of 5 taken in turn:\n");
     std::printf("%10s %8s %-8s %10s %12s %10s\n", "lines", "MB", "process", "CPU s", "x xmllint", "peak MB/MB");
     for (const auto &record : records) {
         for (const auto &[name, cost] : record.costs)
