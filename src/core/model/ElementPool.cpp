@@ -32,7 +32,10 @@ void deallocate(void *block, std::size_t) noexcept
 #else
 namespace {
 
-constexpr std::size_t granule = 16;
+// The model's objects need no more than a pointer's alignment: blocks of
+// that granule waste nothing of sizes such as a section's 104 bytes, which
+// took 112 in blocks of 16.
+constexpr std::size_t granule = alignof(void *);
 constexpr std::size_t largestPooled = 512;
 // Large enough to hold whole huge pages of the system.
 constexpr std::size_t chunkSize = std::size_t(8) << 20;
