@@ -29,7 +29,6 @@ public:
 
     constexpr std::string_view view() const { return m_text; }
     constexpr operator std::string_view() const { return m_text; }
-    constexpr const char *c_str() const { return m_text; }
     constexpr bool empty() const { return m_text[0] == '\0'; }
     constexpr std::size_t size() const { return view().size(); }
 
@@ -47,8 +46,6 @@ public:
     friend bool operator==(StaticName name, const char *text) { return name == std::string_view(text); }
     friend bool operator==(StaticName name, const std::string &text) { return name == std::string_view(text); }
 
-    friend std::string operator+(const std::string &text, StaticName name) { return text + name.m_text; }
-    friend std::string operator+(StaticName name, const std::string &text) { return name.m_text + text; }
     friend std::ostream &operator<<(std::ostream &stream, StaticName name) { return stream << name.m_text; }
 
 private:
