@@ -286,14 +286,6 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
         push(*it, indentation);
 }
 
-std::string_view withoutByteOrderMark(std::string_view text)
-{
-    constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
-        text.remove_prefix(utf8ByteOrderMark.size());
-    return text;
-}
-
 // Reads the lines of `text`; a last line without its end is read too.
 void readLines(MetaTextReader &reader, std::string_view text)
 {
@@ -315,14 +307,13 @@ void readLines(MetaTextReader &reader, std::string_view text)
 void IndentationScan::read(std::string_view piece)
 {
     // A byte-order mark, even one cut across pieces, is no indentation.
-    constexpr std::string_view mark = "\xEF\xBB\xBF";
     for (; m_inMark && !piece.empty(); piece.remove_prefix(1)) {
-        if (piece.front() != mark[m_markBytes]) {
+        if (piece.front() != utf8ByteOrderMark[m_markBytes]) {
             m_inMark = false;
             m_atLineStart = m_markBytes == 0;
             break;
         }
-        m_inMark = ++m_markBytes < mark.size();
+        m_inMark = ++m_markBytes < utf8ByteOrderMark.size();
     }
     for (const char c : piece) {
         if (m_found)
@@ -337,7 +328,7 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
     IndentationScan indentation;
     indentation.read(text);
     textreading::MetaTextReader reader(sections, indentation.found());
-    textreading::readLines(reader, textreading::withoutByteOrderMark(text));
+    textreading::readLines(reader, withoutByteOrderMark(text));
     return reader.report();
 }
 
@@ -365,9 +356,9 @@ void MetaTextStreamReader::read(std::string_view piece)
     pending.append(piece);
     if (!m_state->started) {
         // Wait for the bytes that tell whether the text starts with a byte-order mark.
-        if (pending.size() < 3)
+        if (pending.size() < utf8ByteOrderMark.size())
             return;
-        pending.erase(0, pending.size() - textreading::withoutByteOrderMark(pending).size());
+        pending.erase(0, pending.size() - withoutByteOrderMark(pending).size());
         m_state->started = true;
         searchFrom = 0;
     }
@@ -385,7 +376,8 @@ void MetaTextStreamReader::read(std::string_view piece)
 
 ReadReport MetaTextStreamReader::finish()
 {
-    textreading::readLines(m_state->reader, textreading::withoutByteOrderMark(m_state->pending));
+    const std::string_view rest = m_state->pending;
+    textreading::readLines(m_state->reader, m_state->started ? rest : withoutByteOrderMark(rest));
     m_state->pending.clear();
     return m_state->reader.report();
 }

@@ -79,4 +79,11 @@ int indentationOf(std::string_view line)
     return count;
 }
 
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(utf8ByteOrderMark))
+        text.remove_prefix(utf8ByteOrderMark.size());
+    return text;
+}
+
 } // namespace tarnwick

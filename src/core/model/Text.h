@@ -22,4 +22,8 @@ std::string_view LineValue(std::string_view line);
 // Number of leading blanks and TABs; each counts one.
 int indentationOf(std::string_view line);
 
+// The mark some tools write at the start of a UTF-8 file; it is no text.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+std::string_view withoutByteOrderMark(std::string_view text);
+
 } // namespace tarnwick
