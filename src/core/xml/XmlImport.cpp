@@ -7,7 +7,6 @@
 #include "model/Text.h"
 #include "model/Windows1252.h"
 
-#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -173,9 +172,13 @@ private:
     // Entities declared by the document are parsed in a context of their
     // own that shares these callbacks; their content is no part of the
     // record. Nor is what stands outside the root element.
+    static StreamingImport &of(void *context)
+    {
+        return *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+    }
     static StreamingImport *reading(void *context)
     {
-        auto &self = *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
+        auto &self = of(context);
         return context == self.m_context ? &self : nullptr;
     }
     long currentLine() const { return m_context->input ? m_context->input->line : 0; }
@@ -224,8 +227,7 @@ private:
 
 void StreamingImport::keepFirstError(void *context, xmlError *error)
 {
-    auto &self = *static_cast<StreamingImport *>(static_cast<xmlParserCtxt *>(context)->_private);
-    auto &first = self.m_firstError;
+    auto &first = of(context).m_firstError;
     if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
         first.line = error->line;
         first.message = trimmed(error->message ? error->message : "not well-formed");
@@ -366,15 +368,14 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
         m_open.push_back({std::string(name), Shape::Transparent, line, level, pathLength});
         return;
     }
+    const auto *standard = standardElementByShortName(name);
     if (name == "gring") {
-        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength,
-                          tagOf(name, attributes, standardElementByShortName(name))});
+        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength, tagOf(name, attributes, standard)});
         return;
     }
     // A section of the record below another element is no section of this
     // record (a vendor's copy of one): its own name keeps it from being
     // read as the start of that section.
-    const auto *standard = standardElementByShortName(name);
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
     m_open.push_back({std::string(name), Shape::Undecided, line, level, pathLength,
                       nestedSection ? std::string(name) : tagOf(name, attributes, standard)});
@@ -576,9 +577,7 @@ void StreamingImport::writeRing(const OpenElement &ring)
 
 bool looksLikeXml(std::string_view content)
 {
-    constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
-    if (content.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
-        content.remove_prefix(utf8ByteOrderMark.size());
+    content = withoutByteOrderMark(content);
     const auto first = content.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && content[first] == '<';
 }
@@ -594,8 +593,9 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
     record.Text.reserve(xml.size());
     StreamingImport import(record, leafTags, context.get());
     // No XML_PARSE_NOENT (no entity is substituted, so none is fetched),
-    // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limits on text
-    // nodes and nesting stay in force), and no network at all.
+    // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limit on nesting
+    // stays in force; the import limits the length of text itself), and no
+    // network at all.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     XmlDocument document(xmlCtxtReadMemory(context.get(), xml.data(), static_cast<int>(xml.size()),
                                            fileName.c_str(), nullptr, options));
