@@ -13,20 +13,31 @@ namespace tarnwick {
 namespace {
 
 constexpr std::string_view domainValuesTag = "Attribute_Domain_Values";
-constexpr std::array<std::string_view, 4> domainKindTags{"Enumerated_Domain", "Range_Domain", "Codeset_Domain",
-                                                         "Unrepresentable_Domain"};
+// The kinds in the order of DomainKind.
+struct DomainKindRow {
+    std::string_view tag;
+    TMetaClass create;
+};
+constexpr std::array<DomainKindRow, 4> domainKinds{{
+    {"Enumerated_Domain", metaClassOf<TEnumeratedDomainSection>},
+    {"Range_Domain", metaClassOf<TRangeDomainSection>},
+    {"Codeset_Domain", metaClassOf<TCodesetDomainSection>},
+    {"Unrepresentable_Domain", metaClassOf<TUnrepresentableDomainItem>},
+}};
 
-constexpr std::array<TMetaClass, 4> domainKindClasses{
-    metaClassOf<TEnumeratedDomainSection>, metaClassOf<TRangeDomainSection>, metaClassOf<TCodesetDomainSection>,
-    metaClassOf<TUnrepresentableDomainItem>};
+const DomainKindRow &rowOf(DomainKind kind)
+{
+    return domainKinds[static_cast<std::size_t>(kind)];
+}
 
 // The kind a tag names, if it names one.
 std::optional<DomainKind> domainKindOf(std::string_view tag)
 {
-    const auto found = std::find(domainKindTags.begin(), domainKindTags.end(), tag);
-    if (found == domainKindTags.end())
+    const auto found = std::find_if(domainKinds.begin(), domainKinds.end(),
+                                    [tag](const DomainKindRow &row) { return row.tag == tag; });
+    if (found == domainKinds.end())
         return std::nullopt;
-    return static_cast<DomainKind>(found - domainKindTags.begin());
+    return static_cast<DomainKind>(found - domainKinds.begin());
 }
 
 bool isDomainKindTag(std::string_view key)
@@ -50,7 +61,7 @@ void emptyValues(TMetaDObject &kind)
 } // namespace
 
 TEnumeratedDomainSection::TEnumeratedDomainSection()
-    : TMetaSection({.TagName = domainKindTags[0], .Obligation = Mandatory})
+    : TMetaSection({.TagName = rowOf(DomainKind::Enumerated).tag, .Obligation = Mandatory})
 {
     Active = false;
     Children.Add<TEnumeratedDomainValueItem>();
@@ -59,7 +70,7 @@ TEnumeratedDomainSection::TEnumeratedDomainSection()
 }
 
 TRangeDomainSection::TRangeDomainSection()
-    : TMetaSection({.TagName = domainKindTags[1], .Obligation = Mandatory})
+    : TMetaSection({.TagName = rowOf(DomainKind::Range).tag, .Obligation = Mandatory})
 {
     Active = false;
     Children.Add<TRangeDomainMinimumItem>();
@@ -67,7 +78,7 @@ TRangeDomainSection::TRangeDomainSection()
 }
 
 TCodesetDomainSection::TCodesetDomainSection()
-    : TMetaSection({.TagName = domainKindTags[2], .Obligation = Mandatory})
+    : TMetaSection({.TagName = rowOf(DomainKind::Codeset).tag, .Obligation = Mandatory})
 {
     Active = false;
     Children.Add<TCodesetNameItem>();
@@ -75,7 +86,7 @@ TCodesetDomainSection::TCodesetDomainSection()
 }
 
 TUnrepresentableDomainItem::TUnrepresentableDomainItem()
-    : TMetaItem({.TagName = domainKindTags[3], .ControlName = "EdtUnrepresentableDomain", .Obligation = Mandatory})
+    : TMetaItem({.TagName = rowOf(DomainKind::Unrepresentable).tag, .ControlName = "EdtUnrepresentableDomain", .Obligation = Mandatory})
 {
     Active = false;
 }
@@ -88,9 +99,9 @@ TAttributeDomainValuesDlgSection::TAttributeDomainValuesDlgSection()
 
 TMetaDObject &TAttributeDomainValuesDlgSection::kind(DomainKind wanted)
 {
-    const auto index = static_cast<std::size_t>(wanted);
+    const auto &wantedRow = rowOf(wanted);
     for (const auto &child : Children) {
-        if (child->TagName == domainKindTags[index])
+        if (child->TagName == wantedRow.tag)
             return *child;
     }
     // Put back in the standard's order, the new kind at its place.
@@ -98,13 +109,13 @@ TMetaDObject &TAttributeDomainValuesDlgSection::kind(DomainKind wanted)
     while (Children.Count() > 0)
         present.push_back(Children.Extract(*Children.Items(0)));
     TMetaDObject *created = nullptr;
-    for (std::size_t kindIndex = 0; kindIndex < domainKindTags.size(); ++kindIndex) {
-        if (kindIndex == index) {
-            created = &Children.Create(domainKindClasses[kindIndex]);
+    for (const auto &row : domainKinds) {
+        if (&row == &wantedRow) {
+            created = &Children.Create(row.create);
             continue;
         }
         for (auto &element : present) {
-            if (element && element->TagName == domainKindTags[kindIndex])
+            if (element && element->TagName == row.tag)
                 Children.Adopt(std::move(element));
         }
     }
@@ -113,7 +124,7 @@ TMetaDObject &TAttributeDomainValuesDlgSection::kind(DomainKind wanted)
 
 void TAttributeDomainValuesDlgSection::createEveryKind()
 {
-    for (std::size_t index = 0; index < domainKindTags.size(); ++index)
+    for (std::size_t index = 0; index < domainKinds.size(); ++index)
         kind(static_cast<DomainKind>(index));
 }
 
