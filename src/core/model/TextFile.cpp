@@ -2,6 +2,7 @@
 
 #include "MetaFileError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -90,14 +91,19 @@ void TextFilePieces::rewind()
         fail(errno);
 }
 
+std::string TextFilePieces::withRest(std::string_view start)
+{
+    std::string content;
+    content.reserve(std::max(m_size, start.size()));
+    for (auto piece = start; !piece.empty(); piece = next())
+        content.append(piece);
+    return content;
+}
+
 std::string readTextFile(const std::string &path)
 {
     TextFilePieces file(path);
-    std::string content;
-    content.reserve(file.sizeHint());
-    for (auto piece = file.next(); !piece.empty(); piece = file.next())
-        content.append(piece);
-    return content;
+    return file.withRest(file.next());
 }
 
 FileTextWriter::FileTextWriter(const std::string &path)

@@ -25,6 +25,8 @@ public:
     void rewind();
     // The size of a regular file when it was opened, else 0.
     std::size_t sizeHint() const { return m_size; }
+    // `start`, the pieces read so far, followed by the rest of the file.
+    std::string withRest(std::string_view start);
 
 private:
     [[noreturn]] void fail(int error);

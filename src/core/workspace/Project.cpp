@@ -67,9 +67,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         if (file.canRewind() && !blankStart && !looksLikeXml(first)) {
             report = readTextInPieces(file, first, texts);
         } else {
-            whole.reserve(file.sizeHint());
-            for (auto piece = first; !piece.empty(); piece = file.next())
-                whole.append(piece);
+            whole = file.withRest(first);
         }
     } catch (const MetaFileError &error) {
         New(folderOf(path), texts);
