@@ -28,7 +28,7 @@ TEST_F(InputNames, InputsAreNamedByTheirCaptionBoxPageOrButton)
     auto *memo = new QPlainTextEdit;
     addPage(QStringLiteral("Abstract"), {memo});
     auto *hiddenMemo = new QPlainTextEdit;
-    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Other Definition"), {hiddenMemo})), false);
+    addHiddenPage(QStringLiteral("Other Definition"), {hiddenMemo});
     complete();
 
     EXPECT_EQ(captionedEdit->accessibleName(), QStringLiteral("Publication Place"));
@@ -46,7 +46,7 @@ TEST_F(InputNames, TheSoleInputOfTheOnlyPageIsNamedAfterTheSheet)
     auto *memo = new QPlainTextEdit;
     addPage(QStringLiteral("General"), {memo});
     auto *alternative = new QPlainTextEdit;
-    pages.setTabVisible(pages.indexOf(&addPage(QStringLiteral("Mercator"), {alternative})), false);
+    addHiddenPage(QStringLiteral("Mercator"), {alternative});
     complete();
     EXPECT_EQ(memo->accessibleName(), QStringLiteral("Description"));
     EXPECT_EQ(alternative->accessibleName(), QStringLiteral("Mercator"));

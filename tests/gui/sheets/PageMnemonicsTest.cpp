@@ -79,10 +79,8 @@ TEST_F(PageMnemonics, AlternativesShareLetters)
         stack->addWidget(stackPage);
     }
     addPage(QStringLiteral("General"), {stack});
-    addPage(QStringLiteral("Mercator"), {new QLineEdit});
-    addPage(QStringLiteral("Miller"), {new QLineEdit});
-    pages.setTabVisible(1, false);
-    pages.setTabVisible(2, false);
+    addHiddenPage(QStringLiteral("Mercator"), {new QLineEdit});
+    addHiddenPage(QStringLiteral("Miller"), {new QLineEdit});
     complete();
     EXPECT_EQ(first->text(), QStringLiteral("&Go"));
     EXPECT_EQ(second->text(), QStringLiteral("&Go on"));

@@ -26,6 +26,12 @@ struct PagesInALine : ::testing::Test {
         pages.addTab(page, title);
         return *page;
     }
+
+    // A page the sheet keeps hidden, as an alternative that is not chosen.
+    void addHiddenPage(const QString &title, std::initializer_list<QWidget *> widgets)
+    {
+        pages.setTabVisible(pages.indexOf(&addPage(title, widgets)), false);
+    }
 };
 
 // A field with its caption above it.
