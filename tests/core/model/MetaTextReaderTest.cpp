@@ -293,6 +293,8 @@ TEST(Reader, ReadingInPiecesEqualsReadingTheWholeText)
         "Identification_Information:\n\tAbstract: A\nVendor_Block:\n\tKey: 1\n"
         "Metadata_Reference_Information:\n\tMetadata_Date: 2001",
         "Identification_Information:\nAbstract: A\nVendor_Note: x\nMetadata_Reference_Information:\n",
+        // A mark that does not start the text is no mark.
+        "Citation:\nTitle: Roads\n\xEF\xBB\xBFPurpose: P",
     };
     for (const auto &text : texts) {
         SmallTree whole;
