@@ -161,7 +161,7 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
-    std::vector<std::unique_ptr<TMetaDObject>> m_items;
+    elementpool::vector<std::unique_ptr<TMetaDObject>> m_items;
 };
 
 } // namespace tarnwick

@@ -85,7 +85,7 @@ private:
     friend class SectionTree;
     SectionTree &m_tree;
     SectionNode *m_parent;
-    std::vector<std::unique_ptr<SectionNode>> m_children;
+    elementpool::vector<std::unique_ptr<SectionNode>> m_children;
 };
 
 } // namespace tarnwick
