@@ -44,8 +44,9 @@ SectionNode *addRecordNodes(TMetaSection &list, TMetaDObject &recordElement, con
     if (!listNode)
         return nullptr;
     const auto *model = listNode->child(0);
-    auto &node = listNode->addChild(recordText, model ? model->ImageIndex : NodeImage::Record,
-                                    model ? model->StateIndex : NodeState::None, &recordElement);
+    const int image = model ? model->ImageIndex : int{NodeImage::Record};
+    const int state = model ? model->StateIndex : int{NodeState::None};
+    auto &node = listNode->addChild(recordText, image, state, &recordElement);
     if (model && model->Data)
         copySubNodes(*model, *model->Data, node, recordElement, model->count());
     return &node;

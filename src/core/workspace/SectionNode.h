@@ -2,6 +2,7 @@
 
 #include "model/ElementPool.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ enum : int { None = -1, Partial = 0, Complete = 1 };
 // One node of the main section tree, bound to the element it shows.
 class SectionNode {
 public:
-    SectionNode(SectionTree &tree, SectionNode *parent);
+    // The invisible root of `tree`.
+    explicit SectionNode(SectionTree &tree);
+    explicit SectionNode(SectionNode &parent);
 
     SectionNode(const SectionNode &) = delete;
     SectionNode &operator=(const SectionNode &) = delete;
@@ -57,14 +60,14 @@ public:
     static void operator delete(void *node, std::size_t size) noexcept { elementpool::deallocate(node, size); }
 
     std::string Text;
-    int ImageIndex = NodeImage::Key;
-    int StateIndex = NodeState::None;
-    int OverlayIndex = NodeOverlay::None;
     // The element shown; the node does not own it.
     TMetaDObject *Data = nullptr;
+    std::int8_t ImageIndex = NodeImage::Key;
+    std::int8_t StateIndex = NodeState::None;
+    std::int8_t OverlayIndex = NodeOverlay::None;
 
-    SectionTree &tree() const { return m_tree; }
-    SectionNode *parent() const { return m_parent; }
+    SectionTree &tree() const;
+    SectionNode *parent() const { return m_isRoot ? nullptr : m_parent; }
     int count() const { return static_cast<int>(m_children.size()); }
     SectionNode *child(int index) const;
     int index() const;
@@ -83,8 +86,13 @@ public:
 
 private:
     friend class SectionTree;
-    SectionTree &m_tree;
-    SectionNode *m_parent;
+    // A large record has hundreds of thousands of nodes: only the root keeps
+    // the tree, which the others reach through it.
+    bool m_isRoot;
+    union {
+        SectionNode *m_parent;
+        SectionTree *m_tree;
+    };
     elementpool::vector<std::unique_ptr<SectionNode>> m_children;
 };
 

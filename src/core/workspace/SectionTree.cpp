@@ -4,10 +4,24 @@
 
 namespace tarnwick {
 
-SectionNode::SectionNode(SectionTree &tree, SectionNode *parent)
-    : m_tree(tree)
-    , m_parent(parent)
+SectionNode::SectionNode(SectionTree &tree)
+    : m_isRoot(true)
+    , m_tree(&tree)
 {
+}
+
+SectionNode::SectionNode(SectionNode &parent)
+    : m_isRoot(false)
+    , m_parent(&parent)
+{
+}
+
+SectionTree &SectionNode::tree() const
+{
+    const SectionNode *node = this;
+    while (!node->m_isRoot)
+        node = node->m_parent;
+    return *node->m_tree;
 }
 
 SectionNode *SectionNode::child(int index) const
@@ -19,7 +33,7 @@ SectionNode *SectionNode::child(int index) const
 
 int SectionNode::index() const
 {
-    if (!m_parent)
+    if (m_isRoot)
         return -1;
     const auto &siblings = m_parent->m_children;
     for (std::size_t i = 0; i < siblings.size(); ++i) {
@@ -32,7 +46,7 @@ int SectionNode::index() const
 int SectionNode::depth() const
 {
     int depth = -1;
-    for (auto *node = m_parent; node; node = node->m_parent)
+    for (auto *node = parent(); node; node = node->parent())
         ++depth;
     return depth;
 }
@@ -40,21 +54,21 @@ int SectionNode::depth() const
 SectionNode *SectionNode::topLevelAncestor()
 {
     SectionNode *node = this;
-    while (node->m_parent && node->m_parent->m_parent)
-        node = node->m_parent;
+    while (node->parent() && node->parent()->parent())
+        node = node->parent();
     return node;
 }
 
 SectionNode &SectionNode::addChild(std::string text, int image, int state, TMetaDObject *element)
 {
-    auto node = std::make_unique<SectionNode>(m_tree, this);
+    auto node = std::make_unique<SectionNode>(*this);
     node->Text = std::move(text);
-    node->ImageIndex = image;
-    node->StateIndex = state;
+    node->ImageIndex = static_cast<std::int8_t>(image);
+    node->StateIndex = static_cast<std::int8_t>(state);
     node->Data = element;
     m_children.push_back(std::move(node));
     auto &added = *m_children.back();
-    if (auto *observer = m_tree.observer())
+    if (auto *observer = tree().observer())
         observer->nodeInserted(added);
     return added;
 }
@@ -70,12 +84,12 @@ void SectionNode::copyAppearance(const SectionNode &source)
 
 void SectionNode::changed()
 {
-    if (auto *observer = m_tree.observer())
+    if (auto *observer = tree().observer())
         observer->nodeChanged(*this);
 }
 
 SectionTree::SectionTree()
-    : m_root(std::make_unique<SectionNode>(*this, nullptr))
+    : m_root(std::make_unique<SectionNode>(*this))
 {
 }
 

@@ -105,7 +105,7 @@ QVariant SectionTreeModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         return nodeIcon(shown->ImageIndex, shown->OverlayIndex);
     case StateRole:
-        return shown->StateIndex;
+        return int(shown->StateIndex);
     case Qt::ToolTipRole:
     case Qt::StatusTipRole:
         return unknownContentNote(*shown);
