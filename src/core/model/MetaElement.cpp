@@ -3,14 +3,46 @@
 #include "MetaSection.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 namespace tarnwick {
+
+namespace elementclasses {
+
+namespace {
+// Filled while the program starts and only read afterwards.
+std::unordered_map<std::type_index, TMetaClass> &classes()
+{
+    static std::unordered_map<std::type_index, TMetaClass> all;
+    return all;
+}
+} // namespace
+
+bool add(const std::type_info &type, TMetaClass elementClass)
+{
+    classes().emplace(type, elementClass);
+    return true;
+}
+
+TMetaClass of(const std::type_info &type)
+{
+    const auto found = classes().find(type);
+    return found == classes().end() ? nullptr : found->second;
+}
+
+} // namespace elementclasses
 
 TMetaDObject::TMetaDObject(const MetaTraits &traits)
     : ControlName(traits.ControlName)
     , TagName(traits.TagName)
     , Obligation(traits.Obligation)
 {
+}
+
+TMetaClass TMetaDObject::ClassType() const
+{
+    return elementclasses::of(typeid(*this));
 }
 
 TMetaSection *TMetaDObject::Parent() const
@@ -44,7 +76,6 @@ TMetaDObject &TMetaDGroup::Create(TMetaClass elementClass)
 {
     auto element = elementClass();
     element->m_collection = this;
-    element->m_class = elementClass;
     m_items.push_back(std::move(element));
     return *m_items.back();
 }

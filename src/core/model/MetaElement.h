@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace tarnwick {
@@ -23,8 +24,24 @@ class TMetaSection;
 using TMetaClass = std::unique_ptr<TMetaDObject> (*)();
 
 template <class Element>
+std::unique_ptr<TMetaDObject> createElement();
+
+// Which class creates the elements of each type, so that an element finds
+// its class through its type instead of keeping it: a large record holds
+// millions of elements. Every class reference that exists is known before
+// the program starts.
+namespace elementclasses {
+bool add(const std::type_info &type, TMetaClass elementClass);
+TMetaClass of(const std::type_info &type);
+
+template <class Element>
+inline const bool known = add(typeid(Element), &createElement<Element>);
+} // namespace elementclasses
+
+template <class Element>
 std::unique_ptr<TMetaDObject> createElement()
 {
+    static_cast<void>(elementclasses::known<Element>);
     return std::make_unique<Element>();
 }
 
@@ -82,8 +99,8 @@ public:
     TMetaDGroup *Collection() const { return m_collection; }
     TMetaSection *Parent() const;
     int Index() const;
-    // The class reference this element was created with.
-    TMetaClass ClassType() const { return m_class; }
+    // The class reference that creates elements of this one's type.
+    TMetaClass ClassType() const;
 
     // The base classes of the model this element derives from: testing
     // them is what elementCast does, at a fraction of the cost of
@@ -101,7 +118,6 @@ public:
 private:
     friend class TMetaDGroup;
     TMetaDGroup *m_collection = nullptr;
-    TMetaClass m_class = nullptr;
 
 public:
     // Last, so that a small member of a derived class can take the room
