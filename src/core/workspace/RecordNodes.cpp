@@ -24,7 +24,7 @@ void copySubNodes(const SectionNode &model, const TMetaDObject &modelRecord, Sec
             if (!element)
                 continue;
         }
-        auto &child = copy.addChild(modelChild.Text, modelChild.ImageIndex, modelChild.StateIndex, element);
+        auto &child = copy.addChildLike(modelChild, element);
         auto *modelSection = elementCast<TMetaSection>(modelChild.Data);
         auto *section = elementCast<TMetaSection>(element);
         const bool nestedList = modelSection && modelSection->TreeNode == &modelChild;

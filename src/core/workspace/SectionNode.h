@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NodeText.h"
 #include "model/ElementPool.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     static void *operator new(std::size_t size) { return elementpool::allocate(size); }
     static void operator delete(void *node, std::size_t size) noexcept { elementpool::deallocate(node, size); }
 
-    std::string Text;
+    NodeText Text;
     // The element shown; the node does not own it.
     TMetaDObject *Data = nullptr;
     std::int8_t ImageIndex = NodeImage::Key;
@@ -77,15 +78,18 @@ public:
     SectionNode *topLevelAncestor();
 
     // Appends a child node and tells the tree's observer.
-    SectionNode &addChild(std::string text, int image, int state = NodeState::None,
+    SectionNode &addChild(std::string_view text, int image, int state = NodeState::None,
                           TMetaDObject *element = nullptr);
-    // Copies text, images, state and overlay, as a node assignment does.
-    void copyAppearance(const SectionNode &source);
+    // Appends a child node with the text, image and state of `model`, a
+    // node of the same tree, showing `element`.
+    SectionNode &addChildLike(const SectionNode &model, TMetaDObject *element);
     // Tells the observer that text, images, state or overlay changed.
     void changed();
 
 private:
     friend class SectionTree;
+    SectionNode &append(NodeText text, int image, int state, TMetaDObject *element);
+
     // A large record has hundreds of thousands of nodes: only the root keeps
     // the tree, which the others reach through it.
     bool m_isRoot;

@@ -1,6 +1,8 @@
 #include "SectionTree.h"
 
 #include <algorithm>
+#include <cassert>
+#include <ostream>
 
 namespace tarnwick {
 
@@ -59,10 +61,21 @@ SectionNode *SectionNode::topLevelAncestor()
     return node;
 }
 
-SectionNode &SectionNode::addChild(std::string text, int image, int state, TMetaDObject *element)
+SectionNode &SectionNode::addChild(std::string_view text, int image, int state, TMetaDObject *element)
+{
+    return append(tree().sharedText(text), image, state, element);
+}
+
+SectionNode &SectionNode::addChildLike(const SectionNode &model, TMetaDObject *element)
+{
+    assert(&model.tree() == &tree());
+    return append(model.Text, model.ImageIndex, model.StateIndex, element);
+}
+
+SectionNode &SectionNode::append(NodeText text, int image, int state, TMetaDObject *element)
 {
     auto node = std::make_unique<SectionNode>(*this);
-    node->Text = std::move(text);
+    node->Text = text;
     node->ImageIndex = static_cast<std::int8_t>(image);
     node->StateIndex = static_cast<std::int8_t>(state);
     node->Data = element;
@@ -71,15 +84,6 @@ SectionNode &SectionNode::addChild(std::string text, int image, int state, TMeta
     if (auto *observer = tree().observer())
         observer->nodeInserted(added);
     return added;
-}
-
-void SectionNode::copyAppearance(const SectionNode &source)
-{
-    Text = source.Text;
-    ImageIndex = source.ImageIndex;
-    StateIndex = source.StateIndex;
-    OverlayIndex = source.OverlayIndex;
-    changed();
 }
 
 void SectionNode::changed()
@@ -98,6 +102,7 @@ SectionTree::~SectionTree() = default;
 void SectionTree::clear()
 {
     m_root->m_children.clear();
+    m_texts.clear();
     if (m_observer)
         m_observer->nodesReset();
 }
@@ -114,6 +119,19 @@ void SectionTree::remove(SectionNode &node)
                                 [&](const auto &child) { return child.get() == &node; }));
     if (m_observer)
         m_observer->nodeRemoved(*parent);
+}
+
+std::ostream &operator<<(std::ostream &out, const NodeText &text)
+{
+    return out << text.str();
+}
+
+NodeText SectionTree::sharedText(std::string_view text)
+{
+    auto found = m_texts.find(text);
+    if (found == m_texts.end())
+        found = m_texts.emplace(text).first;
+    return NodeText(*found);
 }
 
 std::vector<SectionNode *> SectionTree::nodesInOrder() const

@@ -3,6 +3,8 @@
 #include "SectionNode.h"
 
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 namespace tarnwick {
 
@@ -47,7 +49,14 @@ public:
     void setObserver(SectionTreeObserver *observer) { m_observer = observer; }
     SectionTreeObserver *observer() const { return m_observer; }
 
+    // The tree's one copy of `text`.
+    NodeText sharedText(std::string_view text);
+
 private:
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> m_texts;
     std::unique_ptr<SectionNode> m_root;
     SectionTreeObserver *m_observer = nullptr;
 };

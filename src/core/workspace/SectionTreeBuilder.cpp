@@ -41,7 +41,7 @@ void BuildSectionTree(SectionTree &tree, TMetaDGroup &sections, const SectionTre
         auto *parentNode = enclosing.back();
         auto *element = boundElement(row, sections, parentNode->Data);
         const auto text = (texts == TreeTexts::Copy && !row.copyText.empty()) ? row.copyText : row.text;
-        auto &node = parentNode->addChild(std::string(text), row.image, row.state, element);
+        auto &node = parentNode->addChild(text, row.image, row.state, element);
         enclosing.push_back(&node);
 
         auto *section = elementCast<TMetaSection>(element);

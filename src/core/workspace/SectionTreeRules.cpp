@@ -163,7 +163,7 @@ bool canExpand(const SectionNode &node)
 
 std::string currentSectionText(SectionNode &node)
 {
-    return "Current Section -> " + node.topLevelAncestor()->Text;
+    return "Current Section -> " + node.topLevelAncestor()->Text.str();
 }
 
 bool chooseAlternative(SectionNode &node)

@@ -16,7 +16,7 @@ std::vector<std::string> textsTo(const SectionNode &node)
     std::vector<std::string> texts;
     for (const auto *at = &node; at; at = at->parent())
         if (at->parent())
-            texts.insert(texts.begin(), at->Text);
+            texts.insert(texts.begin(), at->Text.str());
     return texts;
 }
 
@@ -46,7 +46,7 @@ void expectAgreement(const std::string &name, const std::string &text)
         const auto path = textsTo(*node);
         const auto problemsUnder = std::count_if(record.problems.begin(), record.problems.end(),
                                                  [&](const Problem &problem) { return under(problem, path); });
-        const auto where = name + ": " + node->Text + "\n" + listed(record.problems);
+        const auto where = name + ": " + node->Text.str() + "\n" + listed(record.problems);
         if (unchosen(*node)) {
             EXPECT_EQ(problemsUnder, 0) << "unchosen " << where;
             continue;

@@ -11,14 +11,14 @@ using namespace testing;
 struct RecordingObserver : SectionTreeObserver {
     std::vector<std::string> collapsed;
     std::vector<std::string> removals;
-    void collapseRequested(SectionNode &node) override { collapsed.push_back(node.Text); }
+    void collapseRequested(SectionNode &node) override { collapsed.push_back(node.Text.str()); }
     void nodeAboutToBeRemoved(SectionNode &node) override
     {
-        removals.push_back("before " + node.Text + " of " + std::to_string(node.parent()->count()));
+        removals.push_back("before " + node.Text.str() + " of " + std::to_string(node.parent()->count()));
     }
     void nodeRemoved(SectionNode &parent) override
     {
-        removals.push_back("after, " + parent.Text + " has " + std::to_string(parent.count()));
+        removals.push_back("after, " + parent.Text.str() + " has " + std::to_string(parent.count()));
     }
 };
 
@@ -190,6 +190,8 @@ TEST(SectionTreeRules, AddedRecordsCopyTheFirstRecordsNodesAndAreNotRenumbered)
     EXPECT_EQ(third.Text, "Step 3");
     EXPECT_EQ(third.ImageIndex, NodeImage::RecordDots);
     EXPECT_EQ(third.child(0)->Text, "Description");
+    // A large record has hundreds of thousands of such nodes: one copy of the text serves them all.
+    EXPECT_EQ(&third.child(0)->Text.str(), &t.steps().child(0)->child(0)->Text.str());
     EXPECT_EQ(third.child(0)->Data, static_cast<TMetaSection *>(list.Children.Items(2))->Children.Items(0));
 
     RecordingObserver observer;

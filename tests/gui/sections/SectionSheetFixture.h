@@ -133,7 +133,7 @@ struct SectionSheetFixture : ::testing::Test {
         sheetNode.Data->Edit();
         auto *sheet = installed.opener.openedSheet();
         if (!sheet)
-            throw std::runtime_error("no sheet opened for " + sheetNode.Text);
+            throw std::runtime_error("no sheet opened for " + sheetNode.Text.str());
         return *sheet;
     }
     TFrmPropertiesPages &open(const NodePath &texts) { return open(node(texts)); }

@@ -25,7 +25,7 @@ std::vector<std::string> childTexts(const SectionNode &node)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < node.count(); ++i)
-        texts.push_back(node.child(i)->Text);
+        texts.push_back(node.child(i)->Text.str());
     return texts;
 }
 

@@ -161,7 +161,7 @@ TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
     ASSERT_EQ(formats.count(), 3);
     std::vector<std::string> read;
     for (int i = 0; i < formats.count(); ++i)
-        read.push_back(formats.child(i)->Text + ": "
+        read.push_back(formats.child(i)->Text.str() + ": "
                        + itemValue(static_cast<TMetaSection &>(*formats.child(i)->Data), "EdtRecordingFormat"));
     EXPECT_EQ(read,
               (std::vector<std::string>{"Recording Format 1: ISO 9660", "Recording Format 2: tar",

@@ -47,7 +47,7 @@ struct DistributionProject {
                     next = current->child(i);
             }
             if (!next)
-                throw std::runtime_error("no node " + std::string(text) + " below " + current->Text);
+                throw std::runtime_error("no node " + std::string(text) + " below " + current->Text.str());
             current = next;
         }
         return *current;
@@ -88,7 +88,7 @@ inline void outline(const SectionNode &node, int depth, std::vector<std::string>
 {
     for (int i = 0; i < node.count(); ++i) {
         const auto &child = *node.child(i);
-        std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + child.Text + " ["
+        std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + child.Text.str() + " ["
             + std::to_string(child.ImageIndex);
         if (child.StateIndex == NodeState::Chosen)
             line += ", chosen";

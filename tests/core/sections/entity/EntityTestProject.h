@@ -66,7 +66,7 @@ struct EntityProject {
                     match = node->child(i);
             }
             if (!match)
-                throw std::invalid_argument("no node " + text + " below " + node->Text);
+                throw std::invalid_argument("no node " + text + " below " + node->Text.str());
             node = match;
         }
         return *node;
@@ -91,7 +91,7 @@ inline std::vector<std::string> childTexts(const SectionNode &node)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < node.count(); ++i)
-        texts.push_back(node.child(i)->Text);
+        texts.push_back(node.child(i)->Text.str());
     return texts;
 }
 

@@ -40,7 +40,7 @@ TEST_F(SpatialReferenceSheets, EveryNodeOfAnExpandedSectionOpensItsSheet)
         SCOPED_TRACE(sheetNode->Text);
         auto &sheet = open(*sheetNode);
         EXPECT_EQ(std::string(sheet.metaObject()->className()), "tarnwick::" + std::string(dialog->FormClass));
-        opened.push_back(sheetNode->Text);
+        opened.push_back(sheetNode->Text.str());
         cancel(sheet);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"Geographic", "Map Projection", "Grid Coordinate System",
