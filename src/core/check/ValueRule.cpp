@@ -29,11 +29,6 @@ constexpr KindPhrase kindPhrases[] = {
     {"a number", ValueKind::Real},
 };
 
-const std::regex quotedWord(R"re("([^"]*)")re");
-const std::regex numberRange(R"((-?\d+(?:\.\d+)?) to (-?\d+(?:\.\d+)?))");
-const std::regex numberChoice(R"(^\s*(\d+) or (\d+)\s*$)");
-const std::regex lowerBound(R"(above (-?\d+(?:\.\d+)?))");
-
 bool isWordOnlyText(const std::string &rest)
 {
     static const std::regex joiner(R"(\bor\b)");
@@ -44,6 +39,11 @@ bool isWordOnlyText(const std::string &rest)
 
 void readNumberForms(const std::string &rest, ValueRule &rule)
 {
+    // Compiled when the first rule is read, not when any program using the
+    // core starts.
+    static const std::regex numberRange(R"((-?\d+(?:\.\d+)?) to (-?\d+(?:\.\d+)?))");
+    static const std::regex numberChoice(R"(^\s*(\d+) or (\d+)\s*$)");
+    static const std::regex lowerBound(R"(above (-?\d+(?:\.\d+)?))");
     bool decimals = false;
     for (auto match = std::sregex_iterator(rest.begin(), rest.end(), numberRange); match != std::sregex_iterator();
          ++match) {
@@ -131,6 +131,7 @@ std::optional<std::string> boundsProblem(const ValueRule &rule, const std::strin
 
 ValueRule valueRuleOf(std::string_view content)
 {
+    static const std::regex quotedWord(R"re("([^"]*)")re");
     ValueRule rule;
     const std::string text(content);
     for (auto match = std::sregex_iterator(text.begin(), text.end(), quotedWord); match != std::sregex_iterator();
