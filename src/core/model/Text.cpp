@@ -1,7 +1,5 @@
 #include "Text.h"
 
-#include <algorithm>
-
 namespace tarnwick {
 
 namespace {
@@ -19,11 +17,12 @@ char foldAscii(char c)
 // Position of the first ':' or '=' in already trimmed text.
 std::string_view::size_type separatorOf(std::string_view text)
 {
-    // A plain scan: find_first_of calls memchr once per character, and every
-    // element asks for the key of every line it is offered.
-    const auto separator = std::find_if(text.begin(), text.end(), [](char c) { return c == ':' || c == '='; });
-    return separator == text.end() ? std::string_view::npos
-                                   : static_cast<std::string_view::size_type>(separator - text.begin());
+    // Every element asks for the key of every line it is offered: two scans
+    // of the C library's, many bytes at a time, for the first ':' and for an
+    // '=' before it (find_first_of would call memchr once per character).
+    const auto colon = text.find(':');
+    const auto equals = text.substr(0, colon).find('=');
+    return equals != std::string_view::npos ? equals : colon;
 }
 
 } // namespace

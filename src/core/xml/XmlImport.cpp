@@ -10,6 +10,7 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -87,8 +88,17 @@ enum class Shape {
     Refused,
 };
 
+// The tag of an element's line: the standard's own, else one made for it.
+struct LineTag {
+    std::string_view standard;
+    std::string made;
+
+    std::string_view text() const { return standard.empty() ? std::string_view(made) : standard; }
+};
+
 struct OpenElement {
-    std::string name;
+    // The parser's own copy of the name, which lives as long as the parser.
+    std::string_view name;
     Shape shape;
     // The line libxml2 gives the element: where its start tag ends.
     long line = 0;
@@ -97,7 +107,7 @@ struct OpenElement {
     // The length of the element's path ("metadata/idinfo/descript") in
     // the path of the open elements.
     std::size_t pathLength = 0;
-    std::string tag;
+    LineTag tag;
     // The text directly inside: a value, a section's text beside its
     // children, a ring's points.
     std::string text;
@@ -199,17 +209,17 @@ private:
     void addText(std::string_view text);
     void startNode();
     OpenElement &wholeAncestor();
-    void writeEnded(const OpenElement &element);
+    void writeEnded(OpenElement &element);
     void refuse(std::string reason);
 
-    void writeRing(const OpenElement &ring);
+    void writeRing(OpenElement &ring);
     void writeValue(std::string_view tag, const std::string &text, int level);
     template <class... Parts>
     void writeLine(int level, const Parts &...parts);
-    std::string windows1252TextOf(const std::string &utf8);
+    std::string windows1252TextOf(std::string utf8);
     // `standard` is the standard's element of that name, if any.
-    std::string tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
-                      const StandardElement *standard);
+    LineTag tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
+                  const StandardElement *standard);
     std::string decodedValue(std::string_view value);
     void noteAttributes(std::string_view name, const std::vector<ParsedAttribute> &attributes);
 
@@ -314,7 +324,7 @@ void StreamingImport::addText(std::string_view text)
         element.lastNodeLine = currentLine();
     element.textRun += text.size();
     if (element.textRun > longestText && element.textRun - text.size() <= longestText)
-        refuse(lineText(element.line) + "the text of <" + element.name + "> is longer than "
+        refuse(lineText(element.line) + "the text of <" + std::string(element.name) + "> is longer than "
                + std::to_string(longestText) + " bytes");
     switch (element.shape) {
     case Shape::Undecided:
@@ -343,8 +353,7 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
             refuse(lineText(line) + "the root element is <" + std::string(name)
                    + ">, not <metadata>: this is no CSDGM metadata record");
         m_path = "metadata";
-        m_open.push_back({std::string(name), name == "metadata" ? Shape::Transparent : Shape::Refused, line, 0,
-                          m_path.size()});
+        m_open.push_back({name, name == "metadata" ? Shape::Transparent : Shape::Refused, line, 0, m_path.size()});
         return;
     }
     startNode();
@@ -354,8 +363,8 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     if (parent.shape == Shape::Whole || parent.shape == Shape::Inside || parent.shape == Shape::Refused) {
         if (parent.shape != Shape::Refused)
             wholeAncestor().wholeText.push_back('\n');
-        m_open.push_back({std::string(name), parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, line, 0,
-                          parent.pathLength});
+        m_open.push_back(
+            {name, parent.shape == Shape::Refused ? Shape::Refused : Shape::Inside, line, 0, parent.pathLength});
         return;
     }
     const int level = parent.shape == Shape::Section ? parent.level + 1 : parent.level;
@@ -365,27 +374,27 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     noteAttributes(name, attributes);
     // A G-ring point has no line of its own in the text form.
     if (name == "grngpoin") {
-        m_open.push_back({std::string(name), Shape::Transparent, line, level, pathLength});
+        m_open.push_back({name, Shape::Transparent, line, level, pathLength});
         return;
     }
     const auto *standard = standardElementByShortName(name);
     if (name == "gring") {
-        m_open.push_back({std::string(name), Shape::Whole, line, level, pathLength, tagOf(name, attributes, standard)});
+        m_open.push_back({name, Shape::Whole, line, level, pathLength, tagOf(name, attributes, standard)});
         return;
     }
     // A section of the record below another element is no section of this
     // record (a vendor's copy of one): its own name keeps it from being
     // read as the start of that section.
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
-    m_open.push_back({std::string(name), Shape::Undecided, line, level, pathLength,
-                      nestedSection ? std::string(name) : tagOf(name, attributes, standard)});
+    m_open.push_back({name, Shape::Undecided, line, level, pathLength,
+                      nestedSection ? LineTag{{}, std::string(name)} : tagOf(name, attributes, standard)});
 }
 
 // The parent meets its first child element: a value given as child
 // elements is read whole at its end, any other element is a section.
 void StreamingImport::decideParent(OpenElement &parent)
 {
-    if (m_leafTags.Values.contains(parent.tag)) {
+    if (m_leafTags.Values.contains(parent.tag.text())) {
         parent.shape = Shape::Whole;
         // What stood before the first child is part of the whole value.
         parent.wholeText = parent.text;
@@ -394,7 +403,7 @@ void StreamingImport::decideParent(OpenElement &parent)
     parent.shape = Shape::Section;
     parent.unrepresentablePlace = holdNotePlace(m_record.Unrepresentable);
     parent.besidePlace = holdNotePlace(m_record.TextBesideElements);
-    writeLine(parent.level, parent.tag, ":");
+    writeLine(parent.level, parent.tag.text(), ":");
 }
 
 void StreamingImport::end()
@@ -411,11 +420,11 @@ void StreamingImport::end()
     m_path.resize(m_open.back().pathLength);
 }
 
-void StreamingImport::writeEnded(const OpenElement &element)
+void StreamingImport::writeEnded(OpenElement &element)
 {
     switch (element.shape) {
     case Shape::Undecided:
-        writeValue(element.tag, windows1252TextOf(element.text), element.level);
+        writeValue(element.tag.text(), windows1252TextOf(std::move(element.text)), element.level);
         break;
     case Shape::Section: {
         auto text = windows1252FromUtf8(element.text);
@@ -430,7 +439,7 @@ void StreamingImport::writeEnded(const OpenElement &element)
             break;
         }
         addNote(m_record.ValuesWithElements, m_path, 1);
-        writeValue(element.tag, windows1252TextOf(element.wholeText), element.level);
+        writeValue(element.tag.text(), windows1252TextOf(std::move(element.wholeText)), element.level);
         break;
     }
     case Shape::Transparent:
@@ -448,26 +457,29 @@ void StreamingImport::writeLine(int level, const Parts &...parts)
     m_record.Text.append("\r\n");
 }
 
-std::string StreamingImport::windows1252TextOf(const std::string &utf8)
+std::string StreamingImport::windows1252TextOf(std::string utf8)
 {
+    // Most values are ASCII, which both encodings share.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return utf8;
     auto converted = windows1252FromUtf8(utf8);
     if (converted.Unrepresentable > 0)
         addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);
 }
 
-std::string StreamingImport::tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
-                                   const StandardElement *standard)
+LineTag StreamingImport::tagOf(std::string_view name, const std::vector<ParsedAttribute> &attributes,
+                               const StandardElement *standard)
 {
     if (name == tagCarrierName) {
         for (const auto &attribute : attributes) {
             if (attribute.name == tagCarrierAttribute)
-                return windows1252FromUtf8(decodedValue(attribute.value)).Text;
+                return {{}, windows1252FromUtf8(decodedValue(attribute.value)).Text};
         }
     }
     if (standard)
-        return std::string(textTagOf(*standard));
-    return windows1252FromUtf8(name).Text;
+        return {textTagOf(*standard), {}};
+    return {{}, windows1252FromUtf8(name).Text};
 }
 
 // libxml2 hands attribute values over with their references to entities
@@ -546,10 +558,10 @@ void StreamingImport::writeValue(std::string_view tag, const std::string &text, 
 }
 
 // The older form of a G-ring: "longitude latitude" pairs separated by commas.
-void StreamingImport::writeRing(const OpenElement &ring)
+void StreamingImport::writeRing(OpenElement &ring)
 {
     const int level = ring.level;
-    const auto text = windows1252TextOf(ring.text);
+    const auto text = windows1252TextOf(std::move(ring.text));
     std::vector<std::pair<std::string_view, std::string_view>> points;
     std::string_view rest = text;
     bool wellFormed = true;
@@ -564,7 +576,7 @@ void StreamingImport::writeRing(const OpenElement &ring)
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     }
     if (!wellFormed || points.empty()) {
-        writeValue(ring.tag, text, level);
+        writeValue(ring.tag.text(), text, level);
         return;
     }
     for (const auto &[latitude, longitude] : points) {
