@@ -289,12 +289,20 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
 // Reads the lines of `text`; a last line without its end is read too.
 void readLines(MetaTextReader &reader, std::string_view text)
 {
+    // The next CR and the next LF, each found by a scan of the C library's,
+    // many bytes at a time (find_first_of would call memchr once per
+    // character), and searched for again only once passed: a text with only
+    // one of them is scanned once for the other.
+    const auto next = [text](char c, std::string_view::size_type from) { return std::min(text.find(c, from), text.size()); };
     std::string_view::size_type start = 0;
+    auto carriageReturn = next('\r', 0);
+    auto lineFeed = next('\n', 0);
     while (start < text.size()) {
-        // A plain scan: find_first_of calls memchr once per character.
-        const auto lineEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
-                                          [](char c) { return c == '\r' || c == '\n'; });
-        const auto end = static_cast<std::string_view::size_type>(lineEnd - text.begin());
+        if (carriageReturn < start)
+            carriageReturn = next('\r', start);
+        if (lineFeed < start)
+            lineFeed = next('\n', start);
+        const auto end = std::min(carriageReturn, lineFeed);
         reader.readLine(text.substr(start, end - start));
         start = end + 1;
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
