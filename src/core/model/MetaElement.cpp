@@ -3,7 +3,6 @@
 #include "MetaSection.h"
 
 #include <algorithm>
-#include <typeindex>
 #include <unordered_map>
 
 namespace tarnwick {
@@ -11,23 +10,26 @@ namespace tarnwick {
 namespace elementclasses {
 
 namespace {
-// Filled while the program starts and only read afterwards.
-std::unordered_map<std::type_index, TMetaClass> &classes()
+// Filled while the program starts and only read afterwards. The element
+// classes live in the program itself, never in a library of their own, so
+// each has one type_info: its address is the key (a type_index hashes the
+// type's name, hundreds of characters for the leaf templates).
+std::unordered_map<const std::type_info *, TMetaClass> &classes()
 {
-    static std::unordered_map<std::type_index, TMetaClass> all;
+    static std::unordered_map<const std::type_info *, TMetaClass> all;
     return all;
 }
 } // namespace
 
 bool add(const std::type_info &type, TMetaClass elementClass)
 {
-    classes().emplace(type, elementClass);
+    classes().emplace(&type, elementClass);
     return true;
 }
 
 TMetaClass of(const std::type_info &type)
 {
-    const auto found = classes().find(type);
+    const auto found = classes().find(&type);
     return found == classes().end() ? nullptr : found->second;
 }
 
