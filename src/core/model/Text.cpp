@@ -42,6 +42,9 @@ bool equalsIgnoreCase(std::string_view left, std::string_view right)
 {
     if (left.size() != right.size())
         return false;
+    // Most tags are written as the standard spells them.
+    if (left == right)
+        return true;
     for (std::string_view::size_type i = 0; i < left.size(); ++i) {
         if (foldAscii(left[i]) != foldAscii(right[i]))
             return false;

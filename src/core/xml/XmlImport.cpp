@@ -328,8 +328,14 @@ void StreamingImport::addText(std::string_view text)
                + std::to_string(longestText) + " bytes");
     switch (element.shape) {
     case Shape::Undecided:
-    case Shape::Section:
         element.text.append(text);
+        break;
+    case Shape::Section:
+        // Of text beside child elements only whether there is any, and how
+        // much of it Windows-1252 cannot hold, is noted: the blanks between
+        // them, most of a large record's text, need no keeping.
+        if (!trimmed(text).empty())
+            element.text.append(text);
         break;
     case Shape::Whole:
         element.text.append(text);
@@ -427,10 +433,12 @@ void StreamingImport::writeEnded(OpenElement &element)
         writeValue(element.tag.text(), windows1252TextOf(std::move(element.text)), element.level);
         break;
     case Shape::Section: {
-        auto text = windows1252FromUtf8(element.text);
-        fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, m_path, text.Unrepresentable);
-        fillNotePlace(m_record.TextBesideElements, element.besidePlace, m_path,
-                      trimmed(text.Text).empty() ? 0 : 1);
+        // Bytes of other characters than Windows-1252's blanks are never
+        // blank, in either encoding.
+        const bool blank = trimmed(element.text).empty();
+        fillNotePlace(m_record.Unrepresentable, element.unrepresentablePlace, m_path,
+                      blank ? 0 : windows1252FromUtf8(element.text).Unrepresentable);
+        fillNotePlace(m_record.TextBesideElements, element.besidePlace, m_path, blank ? 0 : 1);
         break;
     }
     case Shape::Whole: {
