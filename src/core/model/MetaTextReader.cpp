@@ -134,9 +134,11 @@ void MetaTextReader::readLine(std::string_view line)
     // A line less indented than the open item is no more of its text.
     closeDeeperElements(indentation);
     leaf = openLeaf();
-    const auto key = LineKey(line);
+    // Elements read a line's key and value only, which the trimmed text
+    // gives without trimming it again for each element asked.
+    const auto key = LineKey(text);
     if (key.empty()) {
-        const auto value = LineValue(line);
+        const auto value = LineValue(text);
         if (value.empty())
             countBlankLine();
         else if (leaf)
@@ -146,8 +148,8 @@ void MetaTextReader::readLine(std::string_view line)
         return;
     }
     m_pendingBlankLines = 0;
-    if (routeToOpenElement(line, indentation) || routeToLowerElements(line, indentation)
-        || switchTopLevelSection(key) || startRecordForRepeatedValue(line, key, indentation))
+    if (routeToOpenElement(text, indentation) || routeToLowerElements(text, indentation)
+        || switchTopLevelSection(key) || startRecordForRepeatedValue(text, key, indentation))
         ++m_report.LinesTaken;
     else
         startUnknownBlock(text, key, indentation);
