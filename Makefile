@@ -66,10 +66,14 @@ fuzz: deps
 	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) \
 		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records
 
+# Every benchmark runs and prints its targets; the command fails after them
+# when any target was missed.
 bench: build
-	$(BUILD_DIR)/bench/tarnwick-bench
-	$(BUILD_DIR)/bench/tarnwick-bench-window
-	$(BUILD_DIR)/bench/tarnwick-bench-describe
+	@missed=0; \
+	$(BUILD_DIR)/bench/tarnwick-bench || missed=1; \
+	$(BUILD_DIR)/bench/tarnwick-bench-window || missed=1; \
+	$(BUILD_DIR)/bench/tarnwick-bench-describe || missed=1; \
+	exit $$missed
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
