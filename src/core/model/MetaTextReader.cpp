@@ -295,7 +295,9 @@ void readLines(MetaTextReader &reader, std::string_view text)
     // many bytes at a time (find_first_of would call memchr once per
     // character), and searched for again only once passed: a text with only
     // one of them is scanned once for the other.
-    const auto next = [text](char c, std::string_view::size_type from) { return std::min(text.find(c, from), text.size()); };
+    const auto next = [text](char c, std::string_view::size_type from) {
+        return std::min(text.find(c, from), text.size());
+    };
     std::string_view::size_type start = 0;
     auto carriageReturn = next('\r', 0);
     auto lineFeed = next('\n', 0);
