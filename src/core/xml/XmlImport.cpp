@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <unordered_map>
 
 namespace tarnwick {
 
@@ -204,6 +205,7 @@ private:
     static void processingInstruction(void *context, const xmlChar *target, const xmlChar *data);
 
     void start(std::string_view name, const std::vector<ParsedAttribute> &attributes);
+    const StandardElement *standardElementNamed(std::string_view name);
     void decideParent(OpenElement &parent);
     void end();
     void addText(std::string_view text);
@@ -228,6 +230,8 @@ private:
     xmlParserCtxt *m_context;
     FirstError m_firstError;
     std::vector<OpenElement> m_open;
+    // By the parser's one copy of each name.
+    std::unordered_map<const char *, const StandardElement *> m_standardElements;
     // The path of the innermost open element that is written, where notes
     // say what they are about.
     std::string m_path;
@@ -383,7 +387,7 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
         m_open.push_back({name, Shape::Transparent, line, level, pathLength});
         return;
     }
-    const auto *standard = standardElementByShortName(name);
+    const auto *standard = standardElementNamed(name);
     if (name == "gring") {
         m_open.push_back({name, Shape::Whole, line, level, pathLength, tagOf(name, attributes, standard)});
         return;
@@ -394,6 +398,17 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     const bool nestedSection = standard && isRecordSection(*standard) && m_open.size() > 1;
     m_open.push_back({name, Shape::Undecided, line, level, pathLength,
                       nestedSection ? LineTag{{}, std::string(name)} : tagOf(name, attributes, standard)});
+}
+
+// The parser hands over each name as its one copy of it, so the
+// standard's element of a name is looked up by name once, not for each
+// element of the record.
+const StandardElement *StreamingImport::standardElementNamed(std::string_view name)
+{
+    const auto [known, added] = m_standardElements.try_emplace(name.data());
+    if (added)
+        known->second = standardElementByShortName(name);
+    return known->second;
 }
 
 // The parent meets its first child element: a value given as child
@@ -414,16 +429,14 @@ void StreamingImport::decideParent(OpenElement &parent)
 
 void StreamingImport::end()
 {
-    auto ended = std::move(m_open.back());
+    const auto shape = m_open.back().shape;
+    if (shape != Shape::Inside && shape != Shape::Refused && m_open.size() > 1)
+        writeEnded(m_open.back());
     m_open.pop_back();
-    if (ended.shape == Shape::Inside) {
+    if (shape == Shape::Inside)
         wholeAncestor().wholeText.push_back('\n');
-        return;
-    }
-    if (ended.shape == Shape::Refused || m_open.empty())
-        return;
-    writeEnded(ended);
-    m_path.resize(m_open.back().pathLength);
+    else if (shape != Shape::Refused && !m_open.empty())
+        m_path.resize(m_open.back().pathLength);
 }
 
 void StreamingImport::writeEnded(OpenElement &element)
