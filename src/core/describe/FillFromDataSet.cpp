@@ -16,7 +16,7 @@ TMetaDObject *findByTag(const TMetaDGroup &elements, std::string_view tag)
     for (const auto &element : elements) {
         if (element->TagName == tag)
             return element.get();
-        if (const auto *section = dynamic_cast<const TMetaSection *>(element.get())) {
+        if (const auto *section = elementCast<const TMetaSection>(element.get())) {
             if (auto *found = findByTag(section->Children, tag))
                 return found;
         }

@@ -110,7 +110,7 @@ std::optional<DescribedProjection> describedProjection(const OGRSpatialReference
 std::string_view tagOfSlot(const ParameterSlot &slot)
 {
     const auto element = slot.elementClass();
-    if (const auto *section = dynamic_cast<const TMetaSection *>(element.get());
+    if (const auto *section = elementCast<const TMetaSection>(element.get());
         section && element->TagName.empty() && section->Children.Count() > 0)
         return section->Children.Items(0)->TagName;
     return element->TagName;

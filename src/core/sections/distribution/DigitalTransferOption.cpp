@@ -55,9 +55,9 @@ bool isOptionTag(std::string_view key)
 
 bool holdsAnyValue(const TMetaDObject &element)
 {
-    if (const auto *memo = dynamic_cast<const TMetaMemoItem *>(&element))
+    if (const auto *memo = elementCast<const TMetaMemoItem>(&element))
         return !memo->Lines.empty();
-    if (const auto *item = dynamic_cast<const TMetaItem *>(&element))
+    if (const auto *item = elementCast<const TMetaItem>(&element))
         return !item->Value.empty();
     const auto &section = static_cast<const TMetaSection &>(element);
     return std::any_of(section.Children.begin(), section.Children.end(),

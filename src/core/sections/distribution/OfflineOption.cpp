@@ -12,7 +12,7 @@ TRecordingFormatDynamicSection::TRecordingFormatDynamicSection()
 
 TMetaDObject *TRecordingFormatDynamicSection::FindByLine(std::string_view line)
 {
-    auto *record = dynamic_cast<TMetaSection *>(RecordListSection::FindByLine(line));
+    auto *record = elementCast<TMetaSection>(RecordListSection::FindByLine(line));
     if (!record)
         return nullptr;
     static_cast<TMetaItem &>(*record->Children.Items(0)).Value = LineValue(line);

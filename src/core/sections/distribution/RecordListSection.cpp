@@ -9,7 +9,7 @@ RecordListSection::RecordListSection(const MetaTraits &traits, const RecordListT
 
 void RecordListSection::recordCreated(TMetaDObject &record)
 {
-    if (auto *section = dynamic_cast<TMetaSection *>(&record))
+    if (auto *section = elementCast<TMetaSection>(&record))
         addFirstRecords(*section);
 }
 
@@ -21,13 +21,16 @@ void RecordListSection::recordNodesAdded(SectionNode &recordNode)
 void RecordListSection::addFirstRecords(TMetaSection &record)
 {
     for (const auto &child : record.Children) {
-        auto *list = dynamic_cast<RecordListSection *>(child.get());
+        // Only a list can be a record list: its kind bit spares the others
+        // the comparison of type names.
+        auto *list = elementCast<TMetaDynamicSection>(child.get()) ? dynamic_cast<RecordListSection *>(child.get())
+                                                                  : nullptr;
         if (list && list->Children.Count() == 0) {
             auto &first = list->Children.Create(list->recordClass());
             list->FirstRecord = &first;
-            if (auto *section = dynamic_cast<TMetaSection *>(&first))
+            if (auto *section = elementCast<TMetaSection>(&first))
                 addFirstRecords(*section);
-        } else if (auto *section = dynamic_cast<TMetaSection *>(child.get())) {
+        } else if (auto *section = elementCast<TMetaSection>(child.get())) {
             addFirstRecords(*section);
         }
     }

@@ -48,12 +48,12 @@ bool isDomainKindTag(std::string_view key)
 // A kind section's items, or the unrepresentable domain itself.
 void emptyValues(TMetaDObject &kind)
 {
-    if (auto *item = dynamic_cast<TMetaItem *>(&kind)) {
+    if (auto *item = elementCast<TMetaItem>(&kind)) {
         item->Value.clear();
         return;
     }
     for (const auto &child : static_cast<TMetaSection &>(kind).Children) {
-        if (auto *item = dynamic_cast<TMetaItem *>(child.get()))
+        if (auto *item = elementCast<TMetaItem>(child.get()))
             item->Value.clear();
     }
 }

@@ -54,7 +54,7 @@ void HeadedRecordsSection::writeRecords(MetaTextWriter &file, int level, WriteMo
     Level = level + 1;
     for (const auto &record : Children) {
         // A record whose sheet was removed from the tree holds nothing.
-        const auto *section = dynamic_cast<const TMetaSection *>(record.get());
+        const auto *section = elementCast<const TMetaSection>(record.get());
         if (section && section->Children.Count() == 0)
             continue;
         if (mode == WriteMode::Build && record->FillState != fsComplete)
