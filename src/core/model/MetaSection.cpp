@@ -16,8 +16,7 @@ bool isLeaf(const TMetaDObject &element)
 
 bool answersForItself(const TMetaDObject &element)
 {
-    return elementCast<const TMetaDynamicSection>(&element) != nullptr
-        || elementCast<const TMetaDynamicDlgSection>(&element) != nullptr;
+    return (element.kinds() & (DynamicSectionKind | DynamicDlgSectionKind)) != 0;
 }
 
 } // namespace
