@@ -23,8 +23,6 @@ public:
     // not a pipe or a device.
     bool canRewind() const { return m_regular; }
     void rewind();
-    // The size of a regular file when it was opened, else 0.
-    std::size_t sizeHint() const { return m_size; }
     // `start`, the pieces read so far, followed by the rest of the file.
     std::string withRest(std::string_view start);
 

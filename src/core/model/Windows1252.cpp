@@ -1,7 +1,6 @@
 #include "Windows1252.h"
 
 #include <algorithm>
-
 #include <array>
 
 namespace tarnwick {
@@ -83,6 +82,13 @@ std::string utf8FromWindows1252(std::string_view text)
     for (char byte : text)
         appendUtf8(out, unicodeOfWindows1252(static_cast<unsigned char>(byte)));
     return out;
+}
+
+Windows1252Text windows1252FromUtf8(std::string &&text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {std::move(text), 0};
+    return windows1252FromUtf8(std::string_view(text));
 }
 
 Windows1252Text windows1252FromUtf8(std::string_view text)

@@ -25,5 +25,8 @@ struct Windows1252Text {
     std::size_t Unrepresentable = 0;
 };
 Windows1252Text windows1252FromUtf8(std::string_view text);
+// The same for text that is no longer needed: ASCII, most text of a record,
+// is kept as it is rather than copied.
+Windows1252Text windows1252FromUtf8(std::string &&text);
 
 } // namespace tarnwick

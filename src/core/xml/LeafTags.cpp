@@ -24,7 +24,8 @@ struct TagCollector {
             } else if (const auto *section = elementCast<const TMetaSection>(element.get())) {
                 sections.insert(section->TagName);
                 collect(section->Children);
-                if (const auto *deferred = section->deferredChildren(); deferred && deferredSeen.insert(deferred).second)
+                const auto *deferred = section->deferredChildren();
+                if (deferred && deferredSeen.insert(deferred).second)
                     collect(*deferred);
             }
         }

@@ -10,7 +10,6 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
-#include <algorithm>
 #include <climits>
 #include <memory>
 #include <unordered_map>
@@ -480,10 +479,7 @@ void StreamingImport::writeLine(int level, const Parts &...parts)
 
 std::string StreamingImport::windows1252TextOf(std::string utf8)
 {
-    // Most values are ASCII, which both encodings share.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return utf8;
-    auto converted = windows1252FromUtf8(utf8);
+    auto converted = windows1252FromUtf8(std::move(utf8));
     if (converted.Unrepresentable > 0)
         addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);

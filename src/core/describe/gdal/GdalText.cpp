@@ -24,7 +24,7 @@ std::string coordinateText(double degrees)
 
 std::string recordText(const char *utf8)
 {
-    return utf8 ? windows1252FromUtf8(utf8).Text : std::string();
+    return utf8 ? windows1252FromUtf8(std::string_view(utf8)).Text : std::string();
 }
 
 } // namespace tarnwick

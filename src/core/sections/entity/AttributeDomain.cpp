@@ -86,7 +86,9 @@ TCodesetDomainSection::TCodesetDomainSection()
 }
 
 TUnrepresentableDomainItem::TUnrepresentableDomainItem()
-    : TMetaItem({.TagName = rowOf(DomainKind::Unrepresentable).tag, .ControlName = "EdtUnrepresentableDomain", .Obligation = Mandatory})
+    : TMetaItem({.TagName = rowOf(DomainKind::Unrepresentable).tag,
+                 .ControlName = "EdtUnrepresentableDomain",
+                 .Obligation = Mandatory})
 {
     Active = false;
 }
