@@ -22,6 +22,8 @@ public:
     // Whether rewind() can start again from the beginning: a regular file,
     // not a pipe or a device.
     bool canRewind() const { return m_regular; }
+    // The size of a regular file when it was opened; 0 for any other.
+    std::size_t size() const { return m_size; }
     void rewind();
     // `start`, the pieces read so far, followed by the rest of the file.
     std::string withRest(std::string_view start);

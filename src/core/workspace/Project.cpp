@@ -26,6 +26,24 @@ public:
 
     void write(std::string_view bytes) { flushChunk(bytes); }
 };
+
+// A file's pieces for the XML parser, `first` already read.
+XmlPieces piecesOf(TextFilePieces &file, std::string_view first)
+{
+    return [&file, first]() mutable { return first.empty() ? file.next() : std::exchange(first, {}); };
+}
+
+// A file read whole, as one piece. Once the parser asks for more it has
+// taken that piece, and the file's bytes are freed: they need not stand
+// beside the elements read from them.
+XmlPieces piecesOf(std::string &whole)
+{
+    return [&whole, given = false]() mutable -> std::string_view {
+        if (std::exchange(given, true))
+            std::string().swap(whole);
+        return whole;
+    };
+}
 } // namespace
 
 Project::Project(const std::string &folder, const SectionTreeRows &rows)
@@ -58,13 +76,15 @@ void Project::New(const std::string &folder, TreeTexts texts)
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
     ReadReport report;
-    // Read whole when it may be XML or cannot be read twice.
+    // Read whole when its first piece is blank or it cannot be read twice.
     std::string whole;
     try {
         TextFilePieces file(path);
         const auto first = file.next();
         const bool blankStart = first.find_first_not_of(" \t\r\n") == std::string_view::npos;
-        if (file.canRewind() && !blankStart && !looksLikeXml(first)) {
+        if (!blankStart && looksLikeXml(first))
+            return readXml(path, piecesOf(file, first), file.size(), texts);
+        if (file.canRewind() && !blankStart) {
             report = readTextInPieces(file, first, texts);
         } else {
             whole = file.withRest(first);
@@ -74,7 +94,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         return CommandResult::failure(readError, error.what());
     }
     if (looksLikeXml(whole))
-        return readXml(path, std::move(whole), texts);
+        return readXml(path, piecesOf(whole), whole.size(), texts);
     if (!whole.empty())
         report = ReadText(whole, texts);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
@@ -103,28 +123,33 @@ CommandResult Project::OpenCopy(const std::string &copyPath, const std::string &
 
 CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
 {
-    std::string text;
+    std::string whole;
     try {
-        text = readTextFile(path);
+        TextFilePieces file(path);
+        const auto first = file.next();
+        if (first.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+            if (!looksLikeXml(first))
+                return CommandResult::failure(readError, path + ": not an XML document");
+            return readXml(path, piecesOf(file, first), file.size(), texts);
+        }
+        whole = file.withRest(first);
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }
-    if (!looksLikeXml(text))
+    if (!looksLikeXml(whole))
         return CommandResult::failure(readError, path + ": not an XML document");
-    return readXml(path, std::move(text), texts);
+    return readXml(path, piecesOf(whole), whole.size(), texts);
 }
 
-CommandResult Project::readXml(const std::string &path, std::string content, TreeTexts texts)
+CommandResult Project::readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size,
+                               TreeTexts texts)
 {
     XmlRecordText record;
     try {
-        record = metadataTextFromXml(content, path, leafTagsOf(*m_sections));
+        record = metadataTextFromXml(nextPiece, size, path, leafTagsOf(*m_sections));
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }
-    // The record's bytes are no longer needed once it is text: freed before
-    // its elements are built, the file's size less at the peak.
-    std::string().swap(content);
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = false;
     const auto report = ReadText(record.Text, texts);

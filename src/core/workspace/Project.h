@@ -4,6 +4,7 @@
 #include "SectionTreeBuilder.h"
 #include "model/MetaElement.h"
 #include "model/UnknownContent.h"
+#include "xml/XmlImport.h"
 
 #include <functional>
 #include <string>
@@ -101,7 +102,7 @@ public:
 
 private:
     void rebuildTree(TreeTexts texts);
-    CommandResult readXml(const std::string &path, std::string content, TreeTexts texts);
+    CommandResult readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size, TreeTexts texts);
     ReadReport readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts);
     // Fill states and chosen alternatives as the elements read show them.
     void settleAfterReading();

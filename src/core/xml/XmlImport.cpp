@@ -11,8 +11,10 @@
 #include <libxml/parserInternals.h>
 
 #include <climits>
+#include <exception>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace tarnwick {
 
@@ -602,6 +604,46 @@ void StreamingImport::writeRing(OpenElement &ring)
     }
 }
 
+// The parser's reading callback: C code, through which no exception may
+// pass. A failure of the pieces is kept and thrown on after the parse.
+class PieceReader {
+public:
+    explicit PieceReader(const XmlPieces &nextPiece)
+        : m_nextPiece(nextPiece)
+    {
+    }
+
+    static int read(void *reader, char *buffer, int length)
+    {
+        return static_cast<PieceReader *>(reader)->read(buffer, static_cast<std::size_t>(length));
+    }
+
+    void throwAnyFailure() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    int read(char *buffer, std::size_t length)
+    {
+        try {
+            if (m_rest.empty())
+                m_rest = m_nextPiece();
+        } catch (...) {
+            m_failure = std::current_exception();
+            return -1;
+        }
+        const auto count = m_rest.copy(buffer, length);
+        m_rest.remove_prefix(count);
+        return static_cast<int>(count);
+    }
+
+    const XmlPieces &m_nextPiece;
+    std::string_view m_rest;
+    std::exception_ptr m_failure;
+};
+
 } // namespace
 
 bool looksLikeXml(std::string_view content)
@@ -613,21 +655,33 @@ bool looksLikeXml(std::string_view content)
 
 XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags)
 {
-    if (xml.size() > static_cast<std::size_t>(INT_MAX))
+    const XmlPieces whole = [rest = xml]() mutable { return std::exchange(rest, {}); };
+    return metadataTextFromXml(whole, xml.size(), fileName, leafTags);
+}
+
+XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, const std::string &fileName,
+                                  const LeafTags &leafTags)
+{
+    if (size > static_cast<std::size_t>(INT_MAX))
         throw MetaFileError(fileName, "the file is too large for an XML record");
     std::unique_ptr<xmlParserCtxt, ParserContextDeleter> context(xmlNewParserCtxt());
     if (!context)
         throw MetaFileError(fileName, "out of memory");
     XmlRecordText record;
-    record.Text.reserve(xml.size());
+    record.Text.reserve(size);
     StreamingImport import(record, leafTags, context.get());
     // No XML_PARSE_NOENT (no entity is substituted, so none is fetched),
     // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limit on nesting
     // stays in force; the import limits the length of text itself), and no
     // network at all.
     constexpr int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    XmlDocument document(xmlCtxtReadMemory(context.get(), xml.data(), static_cast<int>(xml.size()),
-                                           fileName.c_str(), nullptr, options));
+    // Read through a callback rather than as a document in memory, which
+    // libxml2 2.9 would first copy whole: the parser takes the record a few
+    // kilobytes at a time and drops what it has parsed.
+    PieceReader reader(nextPiece);
+    XmlDocument document(
+        xmlCtxtReadIO(context.get(), PieceReader::read, nullptr, &reader, fileName.c_str(), nullptr, options));
+    reader.throwAnyFailure();
     const auto &firstError = import.firstError();
     if (!document || !firstError.message.empty())
         throw MetaFileError(fileName, firstError.message.empty() ? std::string("not well-formed XML")

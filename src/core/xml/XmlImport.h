@@ -3,6 +3,7 @@
 #include "LeafTags.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,15 @@ bool looksLikeXml(std::string_view content);
 // a wrapped value. An element that the tree holds as a value but that has
 // child elements in the record gives their text as its value.
 XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags);
+
+// Hands a record's bytes piece by piece, each valid until the next call;
+// an empty piece ends them.
+using XmlPieces = std::function<std::string_view()>;
+
+// As above, for a record read piece by piece, so that it never stands whole
+// in memory; `size` is its size where known, or 0. Failures of `nextPiece`
+// are thrown on once the parser has stopped.
+XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, const std::string &fileName,
+                                  const LeafTags &leafTags);
 
 } // namespace tarnwick

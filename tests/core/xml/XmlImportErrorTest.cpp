@@ -1,8 +1,11 @@
 #include "XmlTestSupport.h"
 #include "support/TemporaryFolder.h"
+#include "model/MetaFileError.h"
 #include "xml/XmlImport.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace tarnwick {
 namespace {
@@ -170,29 +173,72 @@ TEST_P(XmlImportNotes, AreToldWithTheirPlaceInOneMessage)
 INSTANTIATE_TEST_SUITE_P(Records, XmlImportNotes, ::testing::ValuesIn(carriedOtherwise),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A file is told to be XML by its first piece that is not only blanks: a
-// record of many pieces whose first ones are blank imports and opens as the
-// same text read from memory.
-TEST(XmlImport, ARecordAfterPiecesOfBlanksReadsAsFromMemory)
+std::string recordOfManyKeywords(std::size_t leadingBlankLines)
 {
-    std::string xml(100'000, '\n');
+    std::string xml(leadingBlankLines, '\n');
     xml += "<metadata><idinfo><keywords><theme><themekt>None</themekt>";
     for (int i = 0; i < 5000; ++i)
         xml += "<themekey>keyword \xC3\xA9 " + std::to_string(i) + "</themekey>";
     xml += "</theme></keywords></idinfo></metadata>";
-    TemporaryFolder folder;
-    const auto path = folder.write("record.xml", xml);
+    return xml;
+}
 
-    Project fromMemory;
-    fromMemory.ReadText(metadataTextFromXml(xml, path, leafTagsOf(fromMemory.Sections())).Text);
-    const auto expected = projectText(fromMemory);
-    EXPECT_NE(expected.find("\t\t\tTheme_Keyword: keyword \xE9 4999\r\n"), std::string::npos);
-    Project imported;
-    ASSERT_TRUE(imported.ImportXml(path));
-    EXPECT_TRUE(projectText(imported) == expected);
-    Project opened;
-    ASSERT_TRUE(opened.Open(path));
-    EXPECT_TRUE(projectText(opened) == expected);
+// A record of many pieces imports and opens as the same text read from
+// memory, whether its first piece tells it is XML or, all blank, does not.
+TEST(XmlImport, ARecordOfManyPiecesReadsAsFromMemory)
+{
+    for (const std::size_t leadingBlankLines : {0, 100'000}) {
+        const auto xml = recordOfManyKeywords(leadingBlankLines);
+        TemporaryFolder folder;
+        const auto path = folder.write("record.xml", xml);
+
+        Project fromMemory;
+        fromMemory.ReadText(metadataTextFromXml(xml, path, leafTagsOf(fromMemory.Sections())).Text);
+        const auto expected = projectText(fromMemory);
+        EXPECT_NE(expected.find("\t\t\tTheme_Keyword: keyword \xE9 4999\r\n"), std::string::npos);
+        Project imported;
+        ASSERT_TRUE(imported.ImportXml(path));
+        EXPECT_TRUE(projectText(imported) == expected);
+        Project opened;
+        ASSERT_TRUE(opened.Open(path));
+        EXPECT_TRUE(projectText(opened) == expected);
+    }
+}
+
+// Pieces far shorter than the parser asks for, cut inside tags and inside
+// the two bytes of a character, give the text of the record read whole.
+TEST(XmlImport, PiecesCutAnywhereGiveTheTextOfTheWholeRecord)
+{
+    const auto xml = recordOfManyKeywords(0);
+    const auto leafTags = leafTagsOf(Project().Sections());
+    const auto whole = metadataTextFromXml(xml, "record.xml", leafTags);
+    std::string_view rest = xml;
+    const XmlPieces sevenBytes = [&rest]() {
+        const auto piece = rest.substr(0, 7);
+        rest.remove_prefix(piece.size());
+        return piece;
+    };
+    const auto inPieces = metadataTextFromXml(sevenBytes, 0, "record.xml", leafTags);
+    EXPECT_TRUE(inPieces.Text == whole.Text);
+}
+
+// A file that fails while the parser reads it is reported with its own
+// reason, not as malformed XML, and the failure does not pass through the
+// parser's C code.
+TEST(XmlImport, FailureToReadAPieceIsThrownOnAfterTheParse)
+{
+    bool given = false;
+    const XmlPieces failingAfterOnePiece = [&given]() -> std::string_view {
+        if (std::exchange(given, true))
+            throw MetaFileError("record.xml", "Input/output error");
+        return "<metadata><idinfo><descript><purpose>Plan";
+    };
+    try {
+        metadataTextFromXml(failingAfterOnePiece, 0, "record.xml", leafTagsOf(Project().Sections()));
+        FAIL() << "the failure was not thrown on";
+    } catch (const MetaFileError &error) {
+        EXPECT_STREQ(error.what(), "record.xml: Input/output error");
+    }
 }
 
 TEST(XmlImport, WrappedValueOfAnItemListIsJoinedAndAMemoKeepsItsLines)
