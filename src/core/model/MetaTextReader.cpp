@@ -345,14 +345,25 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
 }
 
 struct MetaTextStreamReader::State {
-    textreading::MetaTextReader reader;
+    TMetaDGroup &sections;
+    // Made once it is known whether any line is indented.
+    std::optional<textreading::MetaTextReader> reader;
+    IndentationScan indentation;
+    // The text read before that was known.
+    std::string held;
     // The text after the last whole line read so far.
     std::string pending;
     bool started = false;
 };
 
 MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented)
-    : m_state(std::make_unique<State>(State{textreading::MetaTextReader(sections, anyLineIndented), {}, false}))
+    : MetaTextStreamReader(sections)
+{
+    m_state->reader.emplace(sections, anyLineIndented);
+}
+
+MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections)
+    : m_state(std::make_unique<State>(sections))
 {
 }
 
@@ -360,6 +371,16 @@ MetaTextStreamReader::~MetaTextStreamReader() = default;
 
 void MetaTextStreamReader::read(std::string_view piece)
 {
+    if (!m_state->reader) {
+        m_state->indentation.read(piece);
+        m_state->held.append(piece);
+        if (!m_state->indentation.found())
+            return;
+        m_state->reader.emplace(m_state->sections, true);
+        const auto held = std::move(m_state->held);
+        read(held);
+        return;
+    }
     auto &pending = m_state->pending;
     // What is pending is one unfinished line, but for a CR held back at its
     // end: only from there on can a line end, so that a line of many pieces
@@ -382,16 +403,21 @@ void MetaTextStreamReader::read(std::string_view piece)
     if (lastInNew == std::string_view::npos)
         return;
     const auto lastEnd = searchFrom + lastInNew;
-    textreading::readLines(m_state->reader, considered.substr(0, lastEnd + 1));
+    textreading::readLines(*m_state->reader, considered.substr(0, lastEnd + 1));
     pending.erase(0, lastEnd + 1);
 }
 
 ReadReport MetaTextStreamReader::finish()
 {
+    if (!m_state->reader) {
+        m_state->reader.emplace(m_state->sections, false);
+        const auto held = std::move(m_state->held);
+        read(held);
+    }
     const std::string_view rest = m_state->pending;
-    textreading::readLines(m_state->reader, m_state->started ? rest : withoutByteOrderMark(rest));
+    textreading::readLines(*m_state->reader, m_state->started ? rest : withoutByteOrderMark(rest));
     m_state->pending.clear();
-    return m_state->reader.report();
+    return m_state->reader->report();
 }
 
 } // namespace tarnwick

@@ -40,6 +40,10 @@ private:
 class MetaTextStreamReader {
 public:
     MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented);
+    // Finds in the text itself whether it indents any line, for a text that
+    // cannot be read twice: what comes before its first indented line is
+    // held until then.
+    explicit MetaTextStreamReader(TMetaDGroup &sections);
     ~MetaTextStreamReader();
 
     void read(std::string_view piece);

@@ -144,15 +144,29 @@ CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
 CommandResult Project::readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size,
                                TreeTexts texts)
 {
+    // The record is read into a tree aside, its text taken as it is made:
+    // a file found to be no record only at its end leaves the project as
+    // it was.
+    auto sections = std::make_unique<TMetaDGroup>();
+    SectionTree tree;
+    BuildSectionTree(tree, *sections, m_rows, texts);
+    MetaTextStreamReader reader(*sections);
     XmlRecordText record;
     try {
-        record = metadataTextFromXml(nextPiece, size, path, leafTagsOf(*m_sections));
+        record = metadataTextFromXml(nextPiece, size, path, leafTagsOf(*sections),
+                                     [&reader](std::string_view text) { reader.read(text); });
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }
+    const auto report = reader.finish();
+    // Nodes refer to elements: the old ones go first.
+    m_tree.swapNodes(tree);
+    tree.clear();
+    m_sections.swap(sections);
+    ++m_treeGeneration;
+    settleAfterReading();
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = false;
-    const auto report = ReadText(record.Text, texts);
     CommandResult result;
     result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
     return result;

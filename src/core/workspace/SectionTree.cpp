@@ -107,6 +107,18 @@ void SectionTree::clear()
         m_observer->nodesReset();
 }
 
+void SectionTree::swapNodes(SectionTree &other)
+{
+    std::swap(m_root, other.m_root);
+    m_root->m_tree = this;
+    other.m_root->m_tree = &other;
+    m_texts.swap(other.m_texts);
+    for (auto *observer : {m_observer, other.m_observer}) {
+        if (observer)
+            observer->nodesReset();
+    }
+}
+
 void SectionTree::remove(SectionNode &node)
 {
     auto *parent = node.parent();

@@ -37,6 +37,8 @@ public:
     SectionNode *topLevel(int index) const { return m_root->child(index); }
 
     void clear();
+    // Exchanges the nodes of the two trees; each keeps its observer.
+    void swapNodes(SectionTree &other);
     // Deletes the node with its sub-nodes.
     void remove(SectionNode &node);
     // Every node, parents before children, in display order.

@@ -158,8 +158,10 @@ std::vector<ParsedAttribute> attributesOf(int count, const xmlChar **attributes)
 // have told (an element's text, its line, what stood before an entity).
 class StreamingImport {
 public:
-    StreamingImport(XmlRecordText &record, const LeafTags &leafTags, xmlParserCtxt *context)
+    StreamingImport(XmlRecordText &record, const XmlTextSink &takeText, const LeafTags &leafTags,
+                    xmlParserCtxt *context)
         : m_record(record)
+        , m_takeText(takeText)
         , m_leafTags(leafTags)
         , m_context(context)
     {
@@ -179,6 +181,8 @@ public:
     bool metRoot() const { return m_metRoot; }
     // Why a well-formed document is no record to read; empty when it is one.
     const std::string &refusal() const { return m_refusal; }
+    // Hands on the text not yet taken.
+    void flushText();
 
 private:
     // Entities declared by the document are parsed in a context of their
@@ -227,6 +231,9 @@ private:
     void noteAttributes(std::string_view name, const std::vector<ParsedAttribute> &attributes);
 
     XmlRecordText &m_record;
+    const XmlTextSink &m_takeText;
+    // Whole lines not yet handed on.
+    std::string m_text;
     const LeafTags &m_leafTags;
     xmlParserCtxt *m_context;
     FirstError m_firstError;
@@ -474,9 +481,19 @@ void StreamingImport::writeEnded(OpenElement &element)
 template <class... Parts>
 void StreamingImport::writeLine(int level, const Parts &...parts)
 {
-    m_record.Text.append(static_cast<std::size_t>(level), '\t');
-    (m_record.Text.append(parts), ...);
-    m_record.Text.append("\r\n");
+    m_text.append(static_cast<std::size_t>(level), '\t');
+    (m_text.append(parts), ...);
+    m_text.append("\r\n");
+    // Pieces that stay in the processor's cache until the reader takes them.
+    constexpr std::size_t pieceSize = std::size_t(64) << 10;
+    if (m_text.size() >= pieceSize)
+        flushText();
+}
+
+void StreamingImport::flushText()
+{
+    m_takeText(m_text);
+    m_text.clear();
 }
 
 std::string StreamingImport::windows1252TextOf(std::string utf8)
@@ -655,12 +672,17 @@ bool looksLikeXml(std::string_view content)
 
 XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileName, const LeafTags &leafTags)
 {
+    std::string text;
+    text.reserve(xml.size());
     const XmlPieces whole = [rest = xml]() mutable { return std::exchange(rest, {}); };
-    return metadataTextFromXml(whole, xml.size(), fileName, leafTags);
+    auto record = metadataTextFromXml(whole, xml.size(), fileName, leafTags,
+                                      [&text](std::string_view piece) { text.append(piece); });
+    record.Text = std::move(text);
+    return record;
 }
 
 XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, const std::string &fileName,
-                                  const LeafTags &leafTags)
+                                  const LeafTags &leafTags, const XmlTextSink &takeText)
 {
     if (size > static_cast<std::size_t>(INT_MAX))
         throw MetaFileError(fileName, "the file is too large for an XML record");
@@ -668,8 +690,7 @@ XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, 
     if (!context)
         throw MetaFileError(fileName, "out of memory");
     XmlRecordText record;
-    record.Text.reserve(size);
-    StreamingImport import(record, leafTags, context.get());
+    StreamingImport import(record, takeText, leafTags, context.get());
     // No XML_PARSE_NOENT (no entity is substituted, so none is fetched),
     // no XML_PARSE_DTDLOAD, no XML_PARSE_HUGE (libxml2's limit on nesting
     // stays in force; the import limits the length of text itself), and no
@@ -690,6 +711,7 @@ XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, 
         throw MetaFileError(fileName, "the document has no element");
     if (!import.refusal().empty())
         throw MetaFileError(fileName, import.refusal());
+    import.flushText();
     return record;
 }
 

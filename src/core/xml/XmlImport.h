@@ -48,11 +48,15 @@ XmlRecordText metadataTextFromXml(std::string_view xml, const std::string &fileN
 // Hands a record's bytes piece by piece, each valid until the next call;
 // an empty piece ends them.
 using XmlPieces = std::function<std::string_view()>;
+// Takes a record's text in pieces of whole lines as the record is read.
+using XmlTextSink = std::function<void(std::string_view)>;
 
-// As above, for a record read piece by piece, so that it never stands whole
-// in memory; `size` is its size where known, or 0. Failures of `nextPiece`
-// are thrown on once the parser has stopped.
+// As above, for a record read piece by piece whose text goes to `takeText`
+// as it is made (`Text` stays empty), so that neither stands whole in
+// memory; `size` is the record's size where known, or 0. What `takeText`
+// got is no record when this throws. Failures of `nextPiece` are thrown on
+// once the parser has stopped.
 XmlRecordText metadataTextFromXml(const XmlPieces &nextPiece, std::size_t size, const std::string &fileName,
-                                  const LeafTags &leafTags);
+                                  const LeafTags &leafTags, const XmlTextSink &takeText);
 
 } // namespace tarnwick

@@ -283,7 +283,8 @@ TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)
 }
 
 // A large file is read in pieces: lines, line ends and the byte-order mark
-// may be cut anywhere, and the tree must come out as from the whole text.
+// may be cut anywhere, and the tree must come out as from the whole text,
+// whether its indentation was scanned first or found while reading.
 TEST(Reader, ReadingInPiecesEqualsReadingTheWholeText)
 {
     const std::vector<std::string> texts{
@@ -303,14 +304,18 @@ TEST(Reader, ReadingInPiecesEqualsReadingTheWholeText)
             IndentationScan indentation;
             for (std::size_t at = 0; at < text.size(); at += pieceSize)
                 indentation.read(std::string_view(text).substr(at, pieceSize));
-            SmallTree pieces;
-            MetaTextStreamReader reader(pieces.sections, indentation.found());
-            for (std::size_t at = 0; at < text.size(); at += pieceSize)
-                reader.read(std::string_view(text).substr(at, pieceSize));
-            const auto report = reader.finish();
-            EXPECT_EQ(projectText(pieces.sections), projectText(whole.sections)) << pieceSize << " " << text;
-            EXPECT_EQ(report.LinesTaken, wholeReport.LinesTaken) << pieceSize << " " << text;
-            EXPECT_EQ(report.UnknownLines, wholeReport.UnknownLines) << pieceSize << " " << text;
+            for (const bool scannedFirst : {true, false}) {
+                SmallTree pieces;
+                auto reader = scannedFirst ? MetaTextStreamReader(pieces.sections, indentation.found())
+                                           : MetaTextStreamReader(pieces.sections);
+                for (std::size_t at = 0; at < text.size(); at += pieceSize)
+                    reader.read(std::string_view(text).substr(at, pieceSize));
+                const auto report = reader.finish();
+                const auto where = std::to_string(pieceSize) + (scannedFirst ? " scanned " : " found ") + text;
+                EXPECT_EQ(projectText(pieces.sections), projectText(whole.sections)) << where;
+                EXPECT_EQ(report.LinesTaken, wholeReport.LinesTaken) << where;
+                EXPECT_EQ(report.UnknownLines, wholeReport.UnknownLines) << where;
+            }
         }
     }
 }

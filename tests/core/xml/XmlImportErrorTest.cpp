@@ -206,7 +206,8 @@ TEST(XmlImport, ARecordOfManyPiecesReadsAsFromMemory)
 }
 
 // Pieces far shorter than the parser asks for, cut inside tags and inside
-// the two bytes of a character, give the text of the record read whole.
+// the two bytes of a character, give the text of the record read whole,
+// handed on in whole lines.
 TEST(XmlImport, PiecesCutAnywhereGiveTheTextOfTheWholeRecord)
 {
     const auto xml = recordOfManyKeywords(0);
@@ -218,8 +219,12 @@ TEST(XmlImport, PiecesCutAnywhereGiveTheTextOfTheWholeRecord)
         rest.remove_prefix(piece.size());
         return piece;
     };
-    const auto inPieces = metadataTextFromXml(sevenBytes, 0, "record.xml", leafTags);
-    EXPECT_TRUE(inPieces.Text == whole.Text);
+    std::string text;
+    metadataTextFromXml(sevenBytes, 0, "record.xml", leafTags, [&text](std::string_view piece) {
+        EXPECT_TRUE(piece.ends_with("\r\n"));
+        text += piece;
+    });
+    EXPECT_TRUE(text == whole.Text);
 }
 
 // A file that fails while the parser reads it is reported with its own
@@ -234,7 +239,8 @@ TEST(XmlImport, FailureToReadAPieceIsThrownOnAfterTheParse)
         return "<metadata><idinfo><descript><purpose>Plan";
     };
     try {
-        metadataTextFromXml(failingAfterOnePiece, 0, "record.xml", leafTagsOf(Project().Sections()));
+        metadataTextFromXml(failingAfterOnePiece, 0, "record.xml", leafTagsOf(Project().Sections()),
+                            [](std::string_view) {});
         FAIL() << "the failure was not thrown on";
     } catch (const MetaFileError &error) {
         EXPECT_STREQ(error.what(), "record.xml: Input/output error");
