@@ -345,6 +345,11 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
 }
 
 struct MetaTextStreamReader::State {
+    explicit State(TMetaDGroup &sections)
+        : sections(sections)
+    {
+    }
+
     TMetaDGroup &sections;
     // Made once it is known whether any line is indented.
     std::optional<textreading::MetaTextReader> reader;
