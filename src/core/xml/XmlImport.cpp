@@ -644,6 +644,9 @@ public:
 private:
     int read(char *buffer, std::size_t length)
     {
+        // The first failure names the cause; the parser may ask again.
+        if (m_failure)
+            return -1;
         try {
             if (m_rest.empty())
                 m_rest = m_nextPiece();
