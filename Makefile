@@ -4,10 +4,12 @@
 # make bench - speed and memory of the project commands on large records and
 #              of Fill from Data Set on a layer of a million points
 # make fuzz  - timed fuzz runs of opening, saving and building, then of the XML
-#              import and export (FUZZ_SECONDS each)
+#              import and export (FUZZ_SECONDS each), then a replay of what
+#              they kept under AddressSanitizer
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+FUZZ_ADDRESS_DIR ?= build-fuzz-address
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps configure build run test test-sanitize package fuzz bench clean
@@ -50,21 +52,34 @@ package: build
 
 # One project serves every input, so an input's mallocs and frees never match
 # and libFuzzer would run each input twice to look for a leak, until it gives
-# up after a thousand; LeakSanitizer still checks the whole run at its end.
-FUZZ_OPTIONS = -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -detect_leaks=0
+# up after a thousand; LeakSanitizer still checks the whole replay at its end.
+FUZZ_OPTIONS = -max_len=65536 -detect_leaks=0
+FUZZ_CONFIGURE = -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	-DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON
 
-# Explores inputs for FUZZ_SECONDS seconds per target; what fails lands in
-# fuzz/regressions or fuzz/xml-regressions, which the tests replay from then on.
-# The XML import starts from the real records of the tests.
+# Explores inputs for FUZZ_SECONDS seconds per target, without
+# AddressSanitizer and thrice as fast; then the same targets built with it
+# run every input that the exploration kept (each one that reached new
+# code) and the seeds. What fails lands in fuzz/regressions or
+# fuzz/xml-regressions, which the tests replay from then on; every step runs
+# and the command fails after them. The XML import starts from the real
+# records of the tests.
 fuzz: deps
-	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON >/dev/null
+	@cmake -S . -B $(FUZZ_DIR) $(FUZZ_CONFIGURE) -DTARNWICK_FUZZ_ADDRESS=OFF >/dev/null
+	@cmake -S . -B $(FUZZ_ADDRESS_DIR) $(FUZZ_CONFIGURE) -DTARNWICK_FUZZ_ADDRESS=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
+	@cmake --build $(FUZZ_ADDRESS_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
 	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/xml-corpus
-	$(FUZZ_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) \
-		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus
-	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) \
-		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records
+	@failed=0; \
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus || failed=1; \
+	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records || failed=1; \
+	$(FUZZ_ADDRESS_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) -runs=0 \
+		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus || failed=1; \
+	$(FUZZ_ADDRESS_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) -runs=0 \
+		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records || failed=1; \
+	exit $$failed
 
 # Every benchmark runs and prints its targets; the command fails after them
 # when any target was missed.
@@ -76,4 +91,4 @@ bench: build
 	exit $$missed
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(FUZZ_ADDRESS_DIR)
