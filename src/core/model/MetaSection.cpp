@@ -1,5 +1,7 @@
 #include "MetaSection.h"
 
+#include <algorithm>
+
 #include "MetaItem.h"
 #include "MetaTextWriter.h"
 #include "SheetOpener.h"
@@ -149,6 +151,11 @@ void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
         else if (child->FillState == fsComplete || isLeaf(*child))
             child->WriteMetadata(file, Level);
     }
+    writeUnknownLines(file);
+}
+
+void TMetaSection::writeUnknownLines(MetaTextWriter &file) const
+{
     for (const auto &line : Unknown) {
         if (!line.BesideSection)
             file.writeMemoLine(Level + 1 + line.Depth, line.Text);
@@ -157,6 +164,11 @@ void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
         if (line.BesideSection)
             file.writeMemoLine(line.Depth, line.Text);
     }
+}
+
+bool TMetaSection::holdsUnknownBelow() const
+{
+    return std::any_of(Unknown.begin(), Unknown.end(), [](const UnknownLine &line) { return !line.BesideSection; });
 }
 
 void TMetaSection::WriteMetadata(MetaTextWriter &file, int level)

@@ -52,6 +52,11 @@ protected:
     // sections write themselves.
     void writeAtMargin(MetaTextWriter &file, WriteMode mode);
     void writeChildren(MetaTextWriter &file, WriteMode mode);
+    // The lines kept as unknown content: those below the heading at Level,
+    // then those that stood beside the section at the margin. Every writer
+    // of a section writes them, so that no line a file held is lost.
+    void writeUnknownLines(MetaTextWriter &file) const;
+    bool holdsUnknownBelow() const;
     // The any-record rule: complete as soon as one child is, partial as soon
     // as one is partial; obligations are not consulted.
     bool updateFromAnyChild();

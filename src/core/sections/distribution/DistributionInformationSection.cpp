@@ -65,6 +65,7 @@ void TDistributionInformationDynamicSection::writeRecords(MetaTextWriter &file, 
         else
             record->WriteMetadata(file, 0);
     }
+    writeUnknownLines(file);
 }
 
 } // namespace tarnwick

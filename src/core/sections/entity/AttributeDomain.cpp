@@ -211,6 +211,7 @@ void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int lev
     // section kind is active, whatever its own flag says.
     if (auto *kind = chosenKind())
         kind->WriteProject(file, Level);
+    writeUnknownLines(file);
 }
 
 void TAttributeDomainValuesDlgSection::WriteMetadata(MetaTextWriter &file, int level)

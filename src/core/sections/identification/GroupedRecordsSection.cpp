@@ -41,6 +41,7 @@ void GroupedRecordsSection::writeGroups(MetaTextWriter &file, int level, WriteMo
         file.writeHeader(Level, TagName);
         ++groupLevel;
     }
+    bool groupWritten = false;
     for (const auto &record : Children) {
         if (mode == WriteMode::Build && record->FillState != fsComplete)
             continue;
@@ -53,7 +54,13 @@ void GroupedRecordsSection::writeGroups(MetaTextWriter &file, int level, WriteMo
             record->WriteMetadata(file, groupLevel);
         else
             record->WriteProject(file, groupLevel);
+        groupWritten = true;
     }
+    // Lines kept below a list without a heading of its own, such as a
+    // keyword kind, need one of its group headings to be read back below it.
+    if (!groupWritten && TagName == m_groupTag && holdsUnknownBelow())
+        file.writeHeader(groupLevel, m_groupTag);
+    writeUnknownLines(file);
 }
 
 } // namespace tarnwick
