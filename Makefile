@@ -57,11 +57,22 @@ FUZZ_OPTIONS = -max_len=65536 -detect_leaks=0
 FUZZ_CONFIGURE = -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DTARNWICK_BUILD_GUI=OFF -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_FUZZ=ON
 
+# Where an exploring target keeps a failing input ($(1) is "" or "xml-"):
+# the tests' regressions, where the run stops; or, with FUZZ_KEEP_GOING=1,
+# a folder of the build, where the run goes on past it in a fresh process,
+# so that it is not held up by the kinds listed in fuzz/known-failures.
+ifeq ($(FUZZ_KEEP_GOING),1)
+fuzz_failures = -fork=1 -ignore_crashes=1 -artifact_prefix=$(FUZZ_DIR)/$(1)failures/
+else
+fuzz_failures = -artifact_prefix=fuzz/$(1)regressions/
+endif
+
 # Explores inputs for FUZZ_SECONDS seconds per target, without
 # AddressSanitizer and thrice as fast; then the same targets built with it
 # run every input that the exploration kept (each one that reached new
 # code) and the seeds. What fails lands in fuzz/regressions or
-# fuzz/xml-regressions, which the tests replay from then on; every step runs
+# fuzz/xml-regressions, which the tests replay from then on (the exploring
+# targets' failures in the build with FUZZ_KEEP_GOING=1); every step runs
 # and the command fails after them. The XML import starts from the real
 # records of the tests.
 fuzz: deps
@@ -69,12 +80,12 @@ fuzz: deps
 	@cmake -S . -B $(FUZZ_ADDRESS_DIR) $(FUZZ_CONFIGURE) -DTARNWICK_FUZZ_ADDRESS=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
 	@cmake --build $(FUZZ_ADDRESS_DIR) --target tarnwick-fuzz tarnwick-fuzz-xml
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/xml-corpus
+	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/xml-corpus $(FUZZ_DIR)/failures $(FUZZ_DIR)/xml-failures
 	@failed=0; \
 	$(FUZZ_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
-		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus || failed=1; \
+		$(call fuzz_failures,) $(FUZZ_DIR)/corpus fuzz/corpus || failed=1; \
 	$(FUZZ_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) -max_total_time=$(FUZZ_SECONDS) \
-		-artifact_prefix=fuzz/xml-regressions/ $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records || failed=1; \
+		$(call fuzz_failures,xml-) $(FUZZ_DIR)/xml-corpus tests/core/xml/data/records || failed=1; \
 	$(FUZZ_ADDRESS_DIR)/fuzz/tarnwick-fuzz $(FUZZ_OPTIONS) -runs=0 \
 		-artifact_prefix=fuzz/regressions/ $(FUZZ_DIR)/corpus fuzz/corpus || failed=1; \
 	$(FUZZ_ADDRESS_DIR)/fuzz/tarnwick-fuzz-xml $(FUZZ_OPTIONS) -runs=0 \
