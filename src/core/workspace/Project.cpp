@@ -76,7 +76,8 @@ void Project::New(const std::string &folder, TreeTexts texts)
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
     ReadReport report;
-    // Read whole when its first piece is blank or it cannot be read twice.
+    // Read whole when its first piece is blank, or when it is text that
+    // cannot be read twice.
     std::string whole;
     try {
         TextFilePieces file(path);
