@@ -1,11 +1,11 @@
 #include "MetaSection.h"
 
-#include <algorithm>
-
 #include "MetaItem.h"
 #include "MetaTextWriter.h"
 #include "SheetOpener.h"
 #include "Text.h"
+
+#include <algorithm>
 
 namespace tarnwick {
 

@@ -27,6 +27,11 @@ public:
     void write(std::string_view bytes) { flushChunk(bytes); }
 };
 
+bool isBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 // A file's pieces for the XML parser, `first` already read.
 XmlPieces piecesOf(TextFilePieces &file, std::string_view first)
 {
@@ -82,7 +87,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     try {
         TextFilePieces file(path);
         const auto first = file.next();
-        const bool blankStart = first.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        const bool blankStart = isBlank(first);
         if (!blankStart && looksLikeXml(first))
             return readXml(path, piecesOf(file, first), file.size(), texts);
         if (file.canRewind() && !blankStart) {
@@ -128,12 +133,11 @@ CommandResult Project::ImportXml(const std::string &path, TreeTexts texts)
     try {
         TextFilePieces file(path);
         const auto first = file.next();
-        if (first.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-            if (!looksLikeXml(first))
-                return CommandResult::failure(readError, path + ": not an XML document");
+        // A first piece of blanks tells nothing: the file is read whole.
+        if (isBlank(first))
+            whole = file.withRest(first);
+        else if (looksLikeXml(first))
             return readXml(path, piecesOf(file, first), file.size(), texts);
-        }
-        whole = file.withRest(first);
     } catch (const MetaFileError &error) {
         return CommandResult::failure(readError, error.what());
     }
