@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "CompanionProgram.h"
+#include "check/SectionsLeftOut.h"
 #include "FileChecks.h"
 #include "ProblemReport.h"
 #include "ProcessEnd.h"
@@ -87,6 +88,18 @@ int report(const CommandResult &result, std::ostream &err)
     return CliFileError;
 }
 
+// A report that did not reach its reader is a failure: a script must not
+// take a truncated report for the whole.
+int reported(std::ostream &out, std::ostream &err, int status)
+{
+    out.flush();
+    if (out)
+        return status;
+    err << "tarnwick-cli: Error writing the report (standard output could not be written)\n";
+    return CliFileError;
+}
+
+
 class Cli {
 public:
     Cli(std::ostream &out, std::ostream &err, DataSetReader readDataSet)
@@ -115,9 +128,17 @@ private:
     // a text file or an XML record wherever `read` is Open.
     using Reader = CommandResult (Project::*)(const std::string &, TreeTexts);
     using Writer = CommandResult (Project::*)(const std::string &);
-    int convert(const Invocation &invocation, const std::string &command, Reader read, Writer write);
+    enum class SectionsLeftOut { Ignore, Warn };
+    int convert(const Invocation &invocation, const std::string &command, Reader read, Writer write,
+                SectionsLeftOut leftOut = SectionsLeftOut::Ignore);
+    // What a metadata file or section file built from the project leaves
+    // out, one warning per section; `only` limits it to one section.
+    void warnOfSectionsLeftOut(Project &project, const std::string &output, const std::string &only = {});
 
-    int build(const Invocation &invocation) { return convert(invocation, "build", &Project::Open, &Project::BuildMetadataFile); }
+    int build(const Invocation &invocation)
+    {
+        return convert(invocation, "build", &Project::Open, &Project::BuildMetadataFile, SectionsLeftOut::Warn);
+    }
     int save(const Invocation &invocation) { return convert(invocation, "save", &Project::Open, &Project::SaveAs); }
     int exportXml(const Invocation &invocation) { return convert(invocation, "export", &Project::Open, &Project::ExportXml); }
     int importXml(const Invocation &invocation) { return convert(invocation, "import", &Project::ImportXml, &Project::SaveAs); }
@@ -164,7 +185,8 @@ int Cli::run(const std::vector<std::string> &arguments)
     return (this->*command->second)(*invocation);
 }
 
-int Cli::convert(const Invocation &invocation, const std::string &command, Reader read, Writer write)
+int Cli::convert(const Invocation &invocation, const std::string &command, Reader read, Writer write,
+                 SectionsLeftOut leftOut)
 {
     if (invocation.operands.size() != 1 || !invocation.output)
         return usageError(command + " needs FILE and -o OUT");
@@ -172,8 +194,18 @@ int Cli::convert(const Invocation &invocation, const std::string &command, Reade
     if (report(((*project).*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
         return CliFileError;
     const auto written = report(((*project).*write)(*invocation.output), m_err);
+    if (written == CliSuccess && leftOut == SectionsLeftOut::Warn)
+        warnOfSectionsLeftOut(*project, *invocation.output);
     keepUntilProcessEnd(std::move(project));
     return written;
+}
+
+void Cli::warnOfSectionsLeftOut(Project &project, const std::string &output, const std::string &only)
+{
+    for (const auto &section : sectionsLeftOut(project)) {
+        if (only.empty() || section.Name == only)
+            m_err << "tarnwick-cli: warning: " << output << ": " << describeLeftOut(section) << "\n";
+    }
 }
 
 int Cli::section(const Invocation &invocation)
@@ -188,7 +220,10 @@ int Cli::section(const Invocation &invocation)
         return CliFileError;
     node = project.Tree().findTopLevel(invocation.operands[1]);
     const auto output = invocation.output ? *invocation.output : project.sectionFilePath(*node);
-    return report(project.BuildSection(*node, output), m_err);
+    const auto written = report(project.BuildSection(*node, output), m_err);
+    if (written == CliSuccess)
+        warnOfSectionsLeftOut(project, output, node->Text.str());
+    return written;
 }
 
 int Cli::status(const Invocation &invocation)
@@ -203,7 +238,7 @@ int Cli::status(const Invocation &invocation)
         m_out << node->Text << ": " << fillStateName(node->Data->FillState) << "\n";
     }
     m_out << "Build metadata file: " << (project.buildMetadataEnabled() ? "enabled" : "disabled") << "\n";
-    return CliSuccess;
+    return reported(m_out, m_err, CliSuccess);
 }
 
 int Cli::check(const Invocation &invocation)
@@ -222,7 +257,7 @@ int Cli::check(const Invocation &invocation)
         writeProblemsAsJson(checks, m_out);
     else
         writeProblemsAsText(checks, m_out);
-    return unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess;
+    return reported(m_out, m_err, unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess);
 }
 
 int Cli::describe(const Invocation &invocation)
