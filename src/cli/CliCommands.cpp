@@ -160,11 +160,11 @@ int Cli::run(const std::vector<std::string> &arguments)
         return usageError("no command given");
     if (arguments.size() == 1 && (arguments.front() == "--help" || arguments.front() == "-h")) {
         m_out << usage;
-        return CliSuccess;
+        return reported(m_out, m_err, CliSuccess);
     }
     if (arguments.size() == 1 && arguments.front() == "--version") {
         m_out << "tarnwick-cli " TARNWICK_VERSION "\n";
-        return CliSuccess;
+        return reported(m_out, m_err, CliSuccess);
     }
     const auto invocation = parse(arguments);
     if (!invocation)

@@ -224,7 +224,7 @@ CommandResult Project::refuseOverOwnFile(const std::string &path, std::string_vi
 CommandResult Project::ExportXml(const std::string &path)
 {
     constexpr std::string_view errorMessage = "Error writing XML file";
-    if (auto refused = refuseOverOwnFile(path, errorMessage, "an XML record would replace its text"); !refused)
+    if (auto refused = refuseOverOwnFile(path, errorMessage, "an export writes it anew in the XML encoding"); !refused)
         return refused;
     CommandResult result;
     try {
@@ -251,7 +251,7 @@ CommandResult Project::SaveAs(const std::string &path)
 {
     // Text of a project read from an XML record is of another form.
     if (!m_hasProjectFile) {
-        if (auto refused = refuseOverOwnFile(path, "Error writing project file", "project text would replace the XML record");
+        if (auto refused = refuseOverOwnFile(path, "Error writing project file", "project text would take the place of the XML record");
             !refused)
             return refused;
     }
@@ -272,7 +272,7 @@ CommandResult Project::SaveCopy(const std::string &path)
 CommandResult Project::BuildMetadataFile(const std::string &path)
 {
     if (auto refused = refuseOverOwnFile(path, "Error writing Metadata file",
-                                         "the metadata file leaves out every incomplete section");
+                                         "a metadata file holds only the complete sections");
         !refused)
         return refused;
     return writeFile(path, "Error writing Metadata file", [this](MetaTextWriter &file) { writeMetadata(file); });
