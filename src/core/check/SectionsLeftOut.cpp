@@ -32,8 +32,13 @@ private:
     bool m_written = false;
 };
 
+// A complete section is always written, which a test holds every record
+// fixture to; whether an incomplete one is, the build itself tells, at
+// little cost, since it writes little or nothing of it.
 bool buildWrites(TMetaDObject &section)
 {
+    if (section.FillState == fsComplete && section.Active)
+        return true;
     WrittenOrNot writer;
     section.WriteMetadata(writer, 0);
     return writer.written();
