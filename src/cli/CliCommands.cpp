@@ -1,10 +1,10 @@
 #include "CliCommands.h"
 
 #include "CompanionProgram.h"
-#include "check/SectionsLeftOut.h"
 #include "FileChecks.h"
 #include "ProblemReport.h"
 #include "ProcessEnd.h"
+#include "check/SectionsLeftOut.h"
 #include "describe/FillFromDataSet.h"
 #include "model/MetaFileError.h"
 #include "workspace/Project.h"
@@ -98,7 +98,6 @@ int reported(std::ostream &out, std::ostream &err, int status)
     err << "tarnwick-cli: Error writing the report (standard output could not be written)\n";
     return CliFileError;
 }
-
 
 class Cli {
 public:

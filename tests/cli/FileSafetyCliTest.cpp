@@ -197,6 +197,14 @@ TEST(CliFileSafety, AReportThatCannotBeWrittenIsAFailure)
     EXPECT_EQ(folder.read("in.met"), untitled);
 }
 
+std::string repeated(const std::string &text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 // What the input holds is quoted up to 80 bytes, and the parser's words
 // are put in the user's.
 TEST(CliFileSafety, MessagesStayShortAndPlain)
@@ -214,11 +222,10 @@ TEST(CliFileSafety, MessagesStayShortAndPlain)
         {"a tag of 100 KB", "in.met",
          "Metadata_Reference_Information:\r\n\tMetadata_Date: 19970115\r\n" + longTag + ": value\r\n", "save",
          "kept 1 line that fit no element of the standard, first at line 3 (" + std::string(80, 'T') + "...)"},
-        {"a value of 100 KB", "in.met", "Identification_Information:\r\n\tStatus:\r\n\t\tProgress: " + longValue + "\r\n",
-         "check", "\"" + std::string(80, 'v') + "...\" is not one of the standard's values"},
+        {"a value of 100 KB", "in.met",
+         "Identification_Information:\r\n\tStatus:\r\n\t\tProgress: " + longValue + "\r\n", "check", "\"" + std::string(80, 'v') + "...\" is not one of the standard's values"},
         {"an XML record 300 levels deep", "in.xml",
-         "<metadata>" + [] { std::string s; for (int i = 0; i < 300; ++i) s += "<idinfo>"; return s; }() + "</metadata>",
-         "save", "line 1: the record nests deeper than 256 levels"},
+         "<metadata>" + repeated("<idinfo>", 300) + "</metadata>", "save", "line 1: the record nests deeper than 256 levels"},
         // The parser itself refuses names of more than 50,000 bytes.
         {"an XML root element of 10 KB", "in.xml", "<" + longTag.substr(0, 10'000) + "/>", "save",
          "the root element is <" + std::string(80, 'T') + "...>"},

@@ -128,7 +128,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     if (looksLikeXml(whole))
         return readXml(path, piecesOf(whole), whole.size(), texts);
     if (!whole.empty()) {
-        noMetadata = whyNoMetadata(whole.substr(0, std::min<std::size_t>(whole.size(), 64 << 10)));
+        noMetadata = whyNoMetadata(std::string_view(whole).substr(0, 64 << 10));
         report = ReadMetadataText(*sections, whole);
     }
     if (report.LinesTaken == 0)
@@ -250,8 +250,9 @@ CommandResult Project::Save()
 CommandResult Project::SaveAs(const std::string &path)
 {
     // Text of a project read from an XML record is of another form.
+    constexpr std::string_view errorMessage = "Error writing project file";
     if (!m_hasProjectFile) {
-        if (auto refused = refuseOverOwnFile(path, "Error writing project file", "project text would take the place of the XML record");
+        if (auto refused = refuseOverOwnFile(path, errorMessage, "project text would take the place of the XML record");
             !refused)
             return refused;
     }

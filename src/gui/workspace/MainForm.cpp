@@ -556,9 +556,11 @@ void TMainForm::BuildSection1Click()
 
 void TMainForm::report(const CommandResult &result)
 {
-    if (!result)
-        userPrompts().error(this, result.reason.empty() ? fromMetaText(result.message)
-                                                        : fromMetaText(result.message) + u'\n' + fromMetaText(result.reason));
+    // The reason names files as the file system does.
+    if (!result && result.reason.empty())
+        userPrompts().error(this, fromMetaText(result.message));
+    else if (!result)
+        userPrompts().error(this, fromMetaText(result.message) + u'\n' + QFile::decodeName(result.reason.c_str()));
     else if (!result.warning.empty())
         userPrompts().information(this, QFile::decodeName(result.warning.c_str()));
 }
