@@ -226,6 +226,10 @@ TEST(CliFileSafety, MessagesStayShortAndPlain)
          "Identification_Information:\r\n\tStatus:\r\n\t\tProgress: " + longValue + "\r\n", "check", "\"" + std::string(80, 'v') + "...\" is not one of the standard's values"},
         {"an XML record 300 levels deep", "in.xml",
          "<metadata>" + repeated("<idinfo>", 300) + "</metadata>", "save", "line 1: the record nests deeper than 256 levels"},
+        {"an XML element name of 40 KB", "in.xml",
+         "<metadata><idinfo><status><progress>Complete</progress></status><" + longTag.substr(0, 40'000) + ">x</"
+             + longTag.substr(0, 40'000) + "></idinfo></metadata>",
+         "save", "were kept as they were read: " + std::string(80, 'T') + "..."},
         // The parser itself refuses names of more than 50,000 bytes.
         {"an XML root element of 10 KB", "in.xml", "<" + longTag.substr(0, 10'000) + "/>", "save",
          "the root element is <" + std::string(80, 'T') + "...>"},
