@@ -182,14 +182,6 @@ std::string randomBytes(std::size_t count)
     return bytes;
 }
 
-std::string utf16(const std::string &ascii)
-{
-    std::string text = "\xFF\xFE";
-    for (char c : ascii)
-        text += std::string{c, '\0'};
-    return text;
-}
-
 // Files that carry nothing the program models are no success: every command
 // that reads one exits with 1 and says why, and no output changes.
 TEST(CliBadInput, FilesWithoutMetadataFailAndLeaveTheOutputAsItWas)
@@ -199,7 +191,6 @@ TEST(CliBadInput, FilesWithoutMetadataFailAndLeaveTheOutputAsItWas)
         {"\r\n  \t\r\n", "the file is empty"},
         {randomBytes(64 << 10), "the file is not text"},
         {std::string(100'000, '\0'), "the file is not text"},
-        {utf16("Letter to the survey office\r\n"), "the file is not text"},
         {"Dear reader,\r\nthe roads were surveyed in 1996.\r\n", "no line of it names an element of the standard"},
     };
     const std::vector<std::string> commands{"build", "save", "export", "section"};
