@@ -22,6 +22,16 @@ namespace {
 
 constexpr std::string_view schemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 
+// The parser's message in the user's terms: its limit on nesting names an
+// option of its own, which the user has no way to set. Its messages may
+// quote names of any length from the document.
+std::string inUsersWords(std::string_view parserMessage)
+{
+    if (parserMessage.find("XML_PARSE_HUGE") != std::string_view::npos)
+        return "the record nests deeper than " + std::to_string(xmlParserMaxDepth) + " levels";
+    return excerpt(parserMessage);
+}
+
 // The longest text of one element that a record may hold, libxml2's own
 // limit for a text node: far above any value of a real record.
 constexpr std::size_t longestText = XML_MAX_TEXT_LENGTH;
@@ -259,7 +269,7 @@ void StreamingImport::keepFirstError(void *context, xmlError *error)
     auto &first = of(context).m_firstError;
     if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
         first.line = error->line;
-        first.message = trimmed(error->message ? error->message : "not well-formed");
+        first.message = inUsersWords(trimmed(error->message ? error->message : "not well-formed"));
     }
 }
 
@@ -298,7 +308,7 @@ void StreamingImport::reference(void *context, const xmlChar *name)
     // the element holding it.
     const auto line = parent.lastNodeLine > 0 ? parent.lastNodeLine : parent.line;
     parent.textRun = 0;
-    self->refuse(lineText(line) + "the entity &" + std::string(textOf(name))
+    self->refuse(lineText(line) + "the entity &" + excerpt(textOf(name))
                  + "; is declared by the document; metadata records use none");
 }
 
@@ -343,7 +353,7 @@ void StreamingImport::addText(std::string_view text)
         element.lastNodeLine = currentLine();
     element.textRun += text.size();
     if (element.textRun > longestText && element.textRun - text.size() <= longestText)
-        refuse(lineText(element.line) + "the text of <" + std::string(element.name) + "> is longer than "
+        refuse(lineText(element.line) + "the text of <" + excerpt(element.name) + "> is longer than "
                + std::to_string(longestText) + " bytes");
     switch (element.shape) {
     case Shape::Undecided:
@@ -375,7 +385,7 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     if (m_open.empty()) {
         m_metRoot = true;
         if (name != "metadata")
-            refuse(lineText(line) + "the root element is <" + std::string(name)
+            refuse(lineText(line) + "the root element is <" + excerpt(name)
                    + ">, not <metadata>: this is no CSDGM metadata record");
         m_path = "metadata";
         m_open.push_back({name, name == "metadata" ? Shape::Transparent : Shape::Refused, line, 0, m_path.size()});

@@ -1,5 +1,7 @@
 #include "XmlImportReport.h"
 
+#include "model/Text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -14,7 +16,7 @@ void appendPlaces(std::string &message, std::string_view what, const std::vector
         message += "\n";
     message += what;
     for (std::size_t i = 0; i < notes.size() && i < listedPlaces; ++i) {
-        message += (i == 0 ? " " : ", ") + notes[i].Path;
+        message += (i == 0 ? " " : ", ") + excerpt(notes[i].Path);
         if (notes[i].Count > 1)
             message += " (" + std::to_string(notes[i].Count) + ")";
     }
@@ -31,7 +33,7 @@ std::string describeXmlImport(const XmlRecordText &record, const ReadReport &rep
         message = std::to_string(report.UnknownLines)
                 + " lines of elements that the program does not edit were kept as they were read:";
         for (std::size_t i = 0; i < report.FirstUnknown.size(); ++i)
-            message += (i == 0 ? " " : ", ") + report.FirstUnknown[i].Tag;
+            message += (i == 0 ? " " : ", ") + excerpt(report.FirstUnknown[i].Tag);
     }
     appendPlaces(message, "Characters that the text files cannot hold were replaced by '?' in", record.Unrepresentable);
     appendPlaces(message, "Attributes were not kept:", record.Attributes);
