@@ -4,12 +4,16 @@
 #include "SectionTreeRules.h"
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
+#include "model/PlaceNotes.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "xml/XmlExport.h"
 #include "xml/XmlImport.h"
 #include "xml/XmlImportReport.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 
@@ -32,10 +36,30 @@ bool isBlank(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// A file's pieces for the XML parser, `first` already read.
-XmlPieces piecesOf(TextFilePieces &file, std::string_view first)
+// A file's pieces, `first` already read.
+TextPieces piecesOf(TextFilePieces &file, std::string_view first)
 {
     return [&file, first]() mutable { return first.empty() ? file.next() : std::exchange(first, {}); };
+}
+
+// What a user should know after a text file was read: how it was decoded
+// where it was not Windows-1252, the lines kept as unknown content and the
+// characters that could not be kept; empty when there is nothing to tell.
+std::string describeTextRead(const std::string &path, const ReadReport &report)
+{
+    std::vector<std::string> parts;
+    if (report.Encoding != TextEncoding::Windows1252)
+        parts.push_back("read as " + std::string(encodingName(report.Encoding)));
+    if (report.UnknownLines > 0)
+        parts.push_back(describeUnknownContent(report));
+    std::string places;
+    appendUnrepresentablePlaces(places, report.Unrepresentable);
+    if (parts.empty() && places.empty())
+        return {};
+    std::string message = path + ":";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        message += (i == 0 ? " " : "; ") + parts[i];
+    return places.empty() ? message : message + "\n" + places;
 }
 
 // A file read whole, as one piece. Once the parser asks for more it has
@@ -91,7 +115,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         if (!blankStart && looksLikeXml(first))
             return readXml(path, piecesOf(file, first), file.size(), texts);
         if (file.canRewind() && !blankStart) {
-            report = readTextInPieces(file, first, texts);
+            report = readTextInPieces(piecesOf(file, first), [&file] { file.rewind(); }, texts);
         } else {
             whole = file.withRest(first);
         }
@@ -101,8 +125,15 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     }
     if (looksLikeXml(whole))
         return readXml(path, piecesOf(whole), whole.size(), texts);
-    if (!whole.empty())
-        report = ReadText(whole, texts);
+    if (!whole.empty()) {
+        std::size_t offset = 0;
+        const TextPieces slices = [&whole, &offset] {
+            const auto slice = std::string_view(whole).substr(offset, TextFilePieces::pieceSize);
+            offset += slice.size();
+            return slice;
+        };
+        report = readTextInPieces(slices, [&offset] { offset = 0; }, texts);
+    }
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = true;
     CommandResult result;
@@ -110,8 +141,8 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         // Not a metadata file at all: nothing of it is kept as unknown content.
         rebuildTree(texts);
         result.warning = path + " holds no metadata";
-    } else if (report.UnknownLines > 0) {
-        result.warning = path + ": " + describeUnknownContent(report);
+    } else {
+        result.warning = describeTextRead(path, report);
     }
     return result;
 }
@@ -272,18 +303,30 @@ ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
     return report;
 }
 
-// A text file is read twice where it is large: once up to its first
-// indented line, then piece by piece into the tree, so that the file never
-// stands whole beside the elements read from it.
-ReadReport Project::readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts)
+// A text file is read twice, so that it never stands whole beside the
+// elements read from it: once up to its first indented line and until its
+// encoding is known, then piece by piece into the tree. Only a file that
+// could still be UTF-8 is scanned to its end, eight bytes at a time.
+ReadReport Project::readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
+                                     TreeTexts texts)
 {
+    EncodingScan encoding;
     IndentationScan indentation;
-    for (auto piece = first; !piece.empty() && !indentation.found(); piece = file.next())
-        indentation.read(piece);
-    file.rewind();
+    // Only decoded text shows the lines of UTF-16, which its byte-order mark
+    // names at once.
+    std::optional<TextDecoder> marked;
+    for (auto piece = nextPiece(); !piece.empty() && !(encoding.decided() && indentation.found());
+         piece = nextPiece()) {
+        encoding.read(piece);
+        if (!marked)
+            marked.emplace(encodingOfByteOrderMark(piece));
+        if (!indentation.found())
+            indentation.read(marked->decode(piece));
+    }
+    rewind();
     rebuildTree(texts);
-    MetaTextStreamReader reader(*m_sections, indentation.found());
-    for (auto piece = file.next(); !piece.empty(); piece = file.next())
+    MetaTextStreamReader reader(*m_sections, indentation.found(), encoding.verdict());
+    for (auto piece = nextPiece(); !piece.empty(); piece = nextPiece())
         reader.read(piece);
     auto report = reader.finish();
     settleAfterReading();

@@ -3,6 +3,7 @@
 #include "SectionTree.h"
 #include "SectionTreeBuilder.h"
 #include "model/MetaElement.h"
+#include "model/TextFile.h"
 #include "model/UnknownContent.h"
 #include "xml/XmlImport.h"
 
@@ -12,7 +13,6 @@
 namespace tarnwick {
 
 class MetaTextWriter;
-class TextFilePieces;
 
 // What a project command reports: success, or the user's message and the
 // system's reason for the failure.
@@ -103,7 +103,8 @@ public:
 private:
     void rebuildTree(TreeTexts texts);
     CommandResult readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size, TreeTexts texts);
-    ReadReport readTextInPieces(TextFilePieces &file, std::string_view first, TreeTexts texts);
+    // Reads text from `nextPiece`, which `rewind` starts again.
+    ReadReport readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind, TreeTexts texts);
     // Fill states and chosen alternatives as the elements read show them.
     void settleAfterReading();
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,

@@ -42,14 +42,6 @@ std::string lineText(long line)
     return "line " + std::to_string(line) + ": ";
 }
 
-void addNote(std::vector<XmlImportNote> &notes, const std::string &path, std::size_t count)
-{
-    if (!notes.empty() && notes.back().Path == path)
-        notes.back().Count += count;
-    else
-        notes.push_back({path, count});
-}
-
 // A section's own note comes before those of its children, but the text
 // beside its children is whole only at its end: the note's place is held
 // by an empty note until then.
@@ -467,7 +459,7 @@ void StreamingImport::writeEnded(OpenElement &element)
             writeRing(element);
             break;
         }
-        addNote(m_record.ValuesWithElements, m_path, 1);
+        addPlaceNote(m_record.ValuesWithElements, m_path, 1);
         writeValue(element.tag.text(), windows1252TextOf(std::move(element.wholeText)), element.level);
         break;
     }
@@ -500,7 +492,7 @@ std::string StreamingImport::windows1252TextOf(std::string utf8)
 {
     auto converted = windows1252FromUtf8(std::move(utf8));
     if (converted.Unrepresentable > 0)
-        addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
+        addPlaceNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);
 }
 
@@ -539,7 +531,7 @@ void StreamingImport::noteAttributes(std::string_view name, const std::vector<Pa
             continue;
         if (name == tagCarrierName && attribute.name == tagCarrierAttribute)
             continue;
-        addNote(m_record.Attributes, m_path + "/@" + std::string(attribute.name), 1);
+        addPlaceNote(m_record.Attributes, m_path + "/@" + std::string(attribute.name), 1);
     }
 }
 
