@@ -1,5 +1,6 @@
 #include "XmlImport.h"
 
+#include "ClosedLists.h"
 #include "StandardElements.h"
 #include "XmlHandles.h"
 #include "XmlTreeBuilder.h"
@@ -442,9 +443,12 @@ void StreamingImport::end()
 void StreamingImport::writeEnded(OpenElement &element)
 {
     switch (element.shape) {
-    case Shape::Undecided:
-        writeValue(element.tag.text(), windows1252TextOf(std::move(element.text)), element.level);
+    case Shape::Undecided: {
+        auto value = windows1252TextOf(std::move(element.text));
+        spellAsSheets(element.name, value);
+        writeValue(element.tag.text(), value, element.level);
         break;
+    }
     case Shape::Section: {
         // Bytes of other characters than Windows-1252's blanks are never
         // blank, in either encoding.
