@@ -126,6 +126,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     if (looksLikeXml(whole))
         return readXml(path, piecesOf(whole), whole.size(), texts);
     if (!whole.empty()) {
+        // In slices, as a file is read: its text, decoded, need not stand whole beside it.
         std::size_t offset = 0;
         const TextPieces slices = [&whole, &offset] {
             const auto slice = std::string_view(whole).substr(offset, TextFilePieces::pieceSize);
@@ -306,7 +307,7 @@ ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
 // A text file is read twice, so that it never stands whole beside the
 // elements read from it: once up to its first indented line and until its
 // encoding is known, then piece by piece into the tree. Only a file that
-// could still be UTF-8 is scanned to its end, eight bytes at a time.
+// could still be UTF-8 is scanned to its end, a block of bytes at a time.
 ReadReport Project::readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
                                      TreeTexts texts)
 {
