@@ -393,8 +393,7 @@ struct MetaTextStreamReader::State {
     std::string held;
     // The text after the last whole line read so far.
     std::string pending;
-    // Places of characters read as '?' in `held` and in `pending`.
-    std::vector<std::size_t> heldReplaced;
+    // Places of characters read as '?' in `pending`.
     std::vector<std::size_t> pendingReplaced;
     bool started = false;
 };
@@ -439,16 +438,16 @@ void MetaTextStreamReader::read(std::string_view piece)
 
 void MetaTextStreamReader::State::read(std::string_view text, std::span<const std::size_t> replaced)
 {
+    // Only a reader of Windows-1252 finds the indentation itself, and in
+    // such text no character is replaced.
     if (!reader) {
         indentation.read(text);
-        appendShifted(heldReplaced, replaced, held.size());
         held.append(text);
         if (!indentation.found())
             return;
         reader.emplace(sections, true);
         const auto wasHeld = std::move(held);
-        const auto wasReplaced = std::move(heldReplaced);
-        read(wasHeld, wasReplaced);
+        read(wasHeld, {});
         return;
     }
     // What is pending is one unfinished line, but for a CR held back at its
@@ -493,8 +492,7 @@ ReadReport MetaTextStreamReader::finish()
     if (!state.reader) {
         state.reader.emplace(state.sections, false);
         const auto wasHeld = std::move(state.held);
-        const auto wasReplaced = std::move(state.heldReplaced);
-        state.read(wasHeld, wasReplaced);
+        state.read(wasHeld, {});
     }
     if (!state.started)
         state.dropByteOrderMark();

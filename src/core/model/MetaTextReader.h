@@ -44,9 +44,9 @@ public:
     // that it cannot hold are reported by element.
     MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented,
                          TextEncoding encoding = TextEncoding::Windows1252);
-    // Finds in the text itself whether it indents any line, for a text that
-    // cannot be read twice: what comes before its first indented line is
-    // held until then.
+    // Finds in the text itself whether it indents any line, for Windows-1252
+    // text that cannot be read twice: what comes before its first indented
+    // line is held until then.
     explicit MetaTextStreamReader(TMetaDGroup &sections);
     ~MetaTextStreamReader();
 
