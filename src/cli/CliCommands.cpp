@@ -4,6 +4,7 @@
 #include "FileChecks.h"
 #include "ProblemReport.h"
 #include "ProcessEnd.h"
+#include "check/SectionsLeftOut.h"
 #include "describe/FillFromDataSet.h"
 #include "model/MetaFileError.h"
 #include "workspace/Project.h"
@@ -87,6 +88,17 @@ int report(const CommandResult &result, std::ostream &err)
     return CliFileError;
 }
 
+// A report that did not reach its reader is a failure: a script must not
+// take a truncated report for the whole.
+int reported(std::ostream &out, std::ostream &err, int status)
+{
+    out.flush();
+    if (out)
+        return status;
+    err << "tarnwick-cli: Error writing the report (standard output could not be written)\n";
+    return CliFileError;
+}
+
 class Cli {
 public:
     Cli(std::ostream &out, std::ostream &err, DataSetReader readDataSet)
@@ -115,9 +127,17 @@ private:
     // a text file or an XML record wherever `read` is Open.
     using Reader = CommandResult (Project::*)(const std::string &, TreeTexts);
     using Writer = CommandResult (Project::*)(const std::string &);
-    int convert(const Invocation &invocation, const std::string &command, Reader read, Writer write);
+    enum class SectionsLeftOut { Ignore, Warn };
+    int convert(const Invocation &invocation, const std::string &command, Reader read, Writer write,
+                SectionsLeftOut leftOut = SectionsLeftOut::Ignore);
+    // What a metadata file or section file built from the project leaves
+    // out, one warning per section; `only` limits it to one section.
+    void warnOfSectionsLeftOut(Project &project, const std::string &output, const std::string &only = {});
 
-    int build(const Invocation &invocation) { return convert(invocation, "build", &Project::Open, &Project::BuildMetadataFile); }
+    int build(const Invocation &invocation)
+    {
+        return convert(invocation, "build", &Project::Open, &Project::BuildMetadataFile, SectionsLeftOut::Warn);
+    }
     int save(const Invocation &invocation) { return convert(invocation, "save", &Project::Open, &Project::SaveAs); }
     int exportXml(const Invocation &invocation) { return convert(invocation, "export", &Project::Open, &Project::ExportXml); }
     int importXml(const Invocation &invocation) { return convert(invocation, "import", &Project::ImportXml, &Project::SaveAs); }
@@ -139,11 +159,11 @@ int Cli::run(const std::vector<std::string> &arguments)
         return usageError("no command given");
     if (arguments.size() == 1 && (arguments.front() == "--help" || arguments.front() == "-h")) {
         m_out << usage;
-        return CliSuccess;
+        return reported(m_out, m_err, CliSuccess);
     }
     if (arguments.size() == 1 && arguments.front() == "--version") {
         m_out << "tarnwick-cli " TARNWICK_VERSION "\n";
-        return CliSuccess;
+        return reported(m_out, m_err, CliSuccess);
     }
     const auto invocation = parse(arguments);
     if (!invocation)
@@ -164,7 +184,8 @@ int Cli::run(const std::vector<std::string> &arguments)
     return (this->*command->second)(*invocation);
 }
 
-int Cli::convert(const Invocation &invocation, const std::string &command, Reader read, Writer write)
+int Cli::convert(const Invocation &invocation, const std::string &command, Reader read, Writer write,
+                 SectionsLeftOut leftOut)
 {
     if (invocation.operands.size() != 1 || !invocation.output)
         return usageError(command + " needs FILE and -o OUT");
@@ -172,8 +193,18 @@ int Cli::convert(const Invocation &invocation, const std::string &command, Reade
     if (report(((*project).*read)(invocation.operands[0], TreeTexts::Designed), m_err) != CliSuccess)
         return CliFileError;
     const auto written = report(((*project).*write)(*invocation.output), m_err);
+    if (written == CliSuccess && leftOut == SectionsLeftOut::Warn)
+        warnOfSectionsLeftOut(*project, *invocation.output);
     keepUntilProcessEnd(std::move(project));
     return written;
+}
+
+void Cli::warnOfSectionsLeftOut(Project &project, const std::string &output, const std::string &only)
+{
+    for (const auto &section : sectionsLeftOut(project)) {
+        if (only.empty() || section.Name == only)
+            m_err << "tarnwick-cli: warning: " << output << ": " << describeLeftOut(section) << "\n";
+    }
 }
 
 int Cli::section(const Invocation &invocation)
@@ -188,7 +219,10 @@ int Cli::section(const Invocation &invocation)
         return CliFileError;
     node = project.Tree().findTopLevel(invocation.operands[1]);
     const auto output = invocation.output ? *invocation.output : project.sectionFilePath(*node);
-    return report(project.BuildSection(*node, output), m_err);
+    const auto written = report(project.BuildSection(*node, output), m_err);
+    if (written == CliSuccess)
+        warnOfSectionsLeftOut(project, output, node->Text.str());
+    return written;
 }
 
 int Cli::status(const Invocation &invocation)
@@ -203,7 +237,7 @@ int Cli::status(const Invocation &invocation)
         m_out << node->Text << ": " << fillStateName(node->Data->FillState) << "\n";
     }
     m_out << "Build metadata file: " << (project.buildMetadataEnabled() ? "enabled" : "disabled") << "\n";
-    return CliSuccess;
+    return reported(m_out, m_err, CliSuccess);
 }
 
 int Cli::check(const Invocation &invocation)
@@ -222,7 +256,7 @@ int Cli::check(const Invocation &invocation)
         writeProblemsAsJson(checks, m_out);
     else
         writeProblemsAsText(checks, m_out);
-    return unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess;
+    return reported(m_out, m_err, unreadable ? CliFileError : errors ? CliRecordErrors : CliSuccess);
 }
 
 int Cli::describe(const Invocation &invocation)

@@ -182,25 +182,40 @@ std::string randomBytes(std::size_t count)
     return bytes;
 }
 
-// Files that carry nothing the program models open as an empty record.
-TEST(CliBadInput, FilesWithoutMetadataWarnAndSaveAnEmptyRecord)
+// Files that carry nothing the program models are no success: every command
+// that reads one exits with 1 and says why, and no output changes.
+TEST(CliBadInput, FilesWithoutMetadataFailAndLeaveTheOutputAsItWas)
 {
     const std::vector<std::pair<std::string, std::string>> files{
-        {"empty", ""},
-        {"random bytes", randomBytes(100'000)},
-        {"NUL bytes", std::string(100'000, '\0')},
+        {"", "the file is empty"},
+        {"\r\n  \t\r\n", "the file is empty"},
+        {randomBytes(64 << 10), "the file is not text"},
+        {std::string(100'000, '\0'), "the file is not text"},
+        {"Dear reader,\r\nthe roads were surveyed in 1996.\r\n", "no line of it names an element of the standard"},
     };
-    TemporaryFolder folder;
-    const auto emptyRecord = runCli("save " + folder.write("empty.vnp", "") + " -o " + folder.path("empty-saved.vnp"),
-                                    folder);
-    ASSERT_EQ(emptyRecord.exitCode, 0);
-    for (const auto &[name, content] : files) {
+    const std::vector<std::string> commands{"build", "save", "export", "section"};
+    const std::string previousOutput = "Identification_Information:\r\n\tPurpose: earlier output\r\n";
+    for (const auto &[content, reason] : files) {
+        for (const auto &command : commands) {
+            TemporaryFolder folder;
+            const auto input = folder.write("in.vnp", content);
+            const auto output = folder.write("out.vnp", previousOutput);
+            const auto arguments = command == "section" ? "section " + input + " Identification -o " + output
+                                                        : command + " " + input + " -o " + output;
+            const auto run = runCli(arguments, folder);
+            EXPECT_EQ(run.exitCode, 1) << command << ": " << reason;
+            EXPECT_EQ(run.err, "tarnwick-cli: Error reading file (" + input + " holds no metadata: " + reason + ")\n");
+            EXPECT_EQ(folder.read("out.vnp"), previousOutput) << command << ": " << reason;
+            EXPECT_EQ(folder.read("in.vnp"), content) << command << ": " << reason;
+            EXPECT_EQ(folder.entryCount(), 2u) << command << ": " << reason;
+        }
+        TemporaryFolder folder;
         const auto input = folder.write("in.vnp", content);
-        const auto run = runCli("save " + input + " -o " + folder.path("out.vnp"), folder);
-        EXPECT_EQ(run.exitCode, 0) << name;
-        EXPECT_EQ(run.err, "tarnwick-cli: warning: " + input + " holds no metadata\n") << name;
-        EXPECT_EQ(folder.read("out.vnp"), folder.read("empty-saved.vnp")) << name;
-        EXPECT_EQ(folder.read("in.vnp"), content) << name;
+        for (const auto &command : {"status", "check"}) {
+            const auto run = runCli(std::string(command) + " " + input, folder);
+            EXPECT_EQ(run.exitCode, 1) << command << ": " << reason;
+            EXPECT_NE(run.err.find(input + " holds no metadata: " + reason), std::string::npos) << run.err;
+        }
     }
 }
 

@@ -46,7 +46,7 @@ TEST(Cli, CommandsWriteTheirOutputAndLeaveTheInputAlone)
 TEST(Cli, StatusListsEverySectionAndTheBuildState)
 {
     TemporaryFolder folder;
-    const auto run = runCli("status " + folder.write("empty.vnp", ""), folder);
+    const auto run = runCli("status " + folder.write("headings.vnp", "Identification_Information:\r\n"), folder);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "Identification: empty\n"
                        "Data Quality: empty\n"
@@ -113,16 +113,17 @@ TEST(Cli, UnreadableInputExitsWithOneAndNamesTheFile)
     }
 }
 
-TEST(Cli, FilesWithoutMetadataAreReadAsAnEmptyRecordWithAWarning)
+TEST(Cli, FilesWithoutMetadataAreAFailureAndWriteNothing)
 {
     TemporaryFolder folder;
     const auto binary = folder.write("image.vnp", std::string("GIF89a\0\x01\x02\n\xff", 11));
     const auto empty = folder.write("empty.vnp", "");
     for (const auto &input : {binary, empty}) {
         const auto run = runCli("build " + input + " -o " + folder.path("out.met"), folder);
-        EXPECT_EQ(run.exitCode, 0) << input;
-        EXPECT_EQ(run.err, "tarnwick-cli: warning: " + input + " holds no metadata\n");
-        EXPECT_TRUE(startsWith(folder.read("out.met"), "Identification_Information:\r\n"));
+        EXPECT_EQ(run.exitCode, 1) << input;
+        EXPECT_TRUE(startsWith(run.err, "tarnwick-cli: Error reading file (" + input + " holds no metadata: "))
+            << run.err;
+        EXPECT_FALSE(folder.exists("out.met"));
     }
 }
 

@@ -44,7 +44,7 @@ inline TMetaMemoItem &memo(TMetaDGroup &group, std::string_view tag, std::initia
 }
 
 // Lines joined with CR LF, each line ended.
-inline std::string crlf(std::initializer_list<std::string> lines)
+inline std::string crlf(const std::vector<std::string> &lines)
 {
     std::string text;
     for (const auto &line : lines)

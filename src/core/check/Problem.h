@@ -20,6 +20,9 @@ struct Problem {
     std::string Number;
     std::string Tag;
     std::string Message;
+    // A mandatory element or a chosen alternative left empty: what keeps a
+    // section from being complete.
+    bool Missing = false;
 };
 
 struct ProblemCounts {

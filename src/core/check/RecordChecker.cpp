@@ -100,6 +100,7 @@ private:
                    "The chosen alternative " + elementName(element) + " is empty; fill it in or choose another");
         else
             report(element, place, Severity::Error, elementName(element) + " is missing; the standard requires it");
+        m_problems.back().Missing = true;
     }
 
     void checkElement(const TMetaDObject &element, const Place &place)
@@ -141,7 +142,7 @@ private:
         if (value.empty() || m_sourceAbbreviations.count(std::string(value)))
             return;
         report(item, place, Severity::Error,
-               "\"" + std::string(value) + "\" is the citation abbreviation of no source of the lineage");
+               "\"" + excerpt(value) + "\" is the citation abbreviation of no source of the lineage");
     }
 
     void checkSection(const TMetaSection &section, const Place &place)
@@ -281,6 +282,7 @@ private:
             if (section.Children.Items(index)->Active)
                 names += (names.empty() ? "" : ", ") + elementName(*section.Children.Items(index));
         report(section, place, Severity::Error, elementName(section) + " needs one of: " + names);
+        m_problems.back().Missing = true;
     }
 
     void checkOrder(const TMetaSection &section, const Place &place)

@@ -172,7 +172,7 @@ std::optional<std::string> valueProblem(const ValueRule &rule, std::string_view 
                                     [given](const std::string &word) { return equalsIgnoreCase(word, given); });
     if (isWord)
         return std::nullopt;
-    const auto quoted = "\"" + std::string(given) + "\"";
+    const auto quoted = "\"" + excerpt(given) + "\"";
     if (rule.Kind == ValueKind::Words)
         return quoted + " is not one of the standard's values " + quotedList(rule.Words);
     const auto orWords = rule.Words.empty() ? std::string() : " or one of " + quotedList(rule.Words);

@@ -143,6 +143,14 @@ void TMetaSection::writeAtMargin(MetaTextWriter &file, WriteMode mode)
     writeChildren(file, mode);
 }
 
+void TMetaSection::writeUnderPreviousHeading(MetaTextWriter &file, int level, WriteMode mode)
+{
+    if (!Active)
+        return;
+    Level = level + 1;
+    writeChildren(file, mode);
+}
+
 void TMetaSection::writeChildren(MetaTextWriter &file, WriteMode mode)
 {
     for (const auto &child : Children) {

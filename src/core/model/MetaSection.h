@@ -52,6 +52,10 @@ protected:
     // sections write themselves.
     void writeAtMargin(MetaTextWriter &file, WriteMode mode);
     void writeChildren(MetaTextWriter &file, WriteMode mode);
+    // The children of a record that a file wrote under the heading of the
+    // record before it, where the standard lets one heading hold several:
+    // at that record's level, without a heading of their own.
+    void writeUnderPreviousHeading(MetaTextWriter &file, int level, WriteMode mode);
     // The lines kept as unknown content: those below the heading at Level,
     // then those that stood beside the section at the margin. Every writer
     // of a section writes them, so that no line a file held is lost.
@@ -75,10 +79,11 @@ public:
     std::uint8_t kinds() const override { return SectionKind | DynamicSectionKind; }
     TMetaDObject *FindByLine(std::string_view line) override;
 
-protected:
     // The record that a record's opening line fills: the record built with
     // the tree the first time, a new one afterwards.
     TMetaDObject *ClaimRecord(TMetaClass recordClass = nullptr);
+
+protected:
     // The usual reading of lists of single values: a line with the record tag
     // adds a record holding the line's value, and the list stays the open
     // element.

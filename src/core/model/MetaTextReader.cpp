@@ -73,10 +73,12 @@ private:
     TMetaItem *openLeaf() const { return elementCast<TMetaItem>(m_stack.back().element); }
     void appendText(TMetaItem &leaf, std::string_view text);
     void closeDeeperElements(int indentation);
+    std::size_t enclosingElement(int indentation) const;
     bool routeToOpenElement(std::string_view line, int indentation);
-    bool routeToLowerElements(std::string_view line, int indentation);
+    bool routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing);
     bool switchTopLevelSection(std::string_view key);
-    bool startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation);
+    bool startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation,
+                                     std::size_t enclosing);
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
     void keepUnknownLine(std::string_view text, int indentation);
     void push(TMetaDObject *element, int indentation);
@@ -152,8 +154,9 @@ void MetaTextReader::readLine(std::string_view line)
         return;
     }
     m_pendingBlankLines = 0;
-    if (routeToOpenElement(text, indentation) || routeToLowerElements(text, indentation)
-        || switchTopLevelSection(key) || startRecordForRepeatedValue(text, key, indentation))
+    const auto enclosing = enclosingElement(indentation);
+    if (routeToOpenElement(text, indentation) || routeToLowerElements(text, indentation, enclosing)
+        || switchTopLevelSection(key) || startRecordForRepeatedValue(text, key, indentation, enclosing))
         ++m_report.LinesTaken;
     else
         startUnknownBlock(text, key, indentation);
@@ -174,6 +177,21 @@ void MetaTextReader::closeDeeperElements(int indentation)
     }
 }
 
+// In indented text a heading bounds what stands below it: a line more
+// indented than an open element's heading belongs to that element, and no
+// element outside it may take the line, nor start another record for it.
+// Text that indents nothing marks no bounds.
+std::size_t MetaTextReader::enclosingElement(int indentation) const
+{
+    if (!m_indentedText)
+        return 0;
+    for (auto k = m_stack.size(); k-- > 0;) {
+        if (m_stack[k].indentation < indentation)
+            return k;
+    }
+    return 0;
+}
+
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
 {
     auto *top = m_stack.back().element;
@@ -187,9 +205,9 @@ bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
     return true;
 }
 
-bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation)
+bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing)
 {
-    for (auto k = m_stack.size() - 1; k-- > 0;) {
+    for (auto k = m_stack.size() - 1; k-- > enclosing;) {
         auto *found = m_stack[k].element->FindByLine(line);
         if (!found)
             continue;
@@ -201,23 +219,33 @@ bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation
     return false;
 }
 
+// A top-level heading opens its section at any indentation: project files
+// indent the spatial reference section's heading by one TAB.
 bool MetaTextReader::switchTopLevelSection(std::string_view key)
 {
     for (const auto &section : m_sections) {
-        if (section->TagName == key) {
-            m_stack.assign(1, {section.get(), 0});
-            return true;
-        }
+        if (section->TagName != key)
+            continue;
+        m_stack.assign(1, {section.get(), 0});
+        // A heading of a repeated top-level section opens a record of its
+        // own, whichever of its elements comes first; the list stays open,
+        // as a heading may hold several records, each begun by its own
+        // opening line.
+        if (auto *records = elementCast<TMetaDynamicSection>(section.get()))
+            records->ClaimRecord();
+        return true;
     }
     return false;
 }
 
 // A second value for an element that a record holds once, written without
 // the record's own opening line, belongs to the next record of that list.
-bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation)
+bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation,
+                                                 std::size_t enclosing)
 {
-    // The bottom of the stack is a top-level section, never a record.
-    for (auto k = m_stack.size(); k-- > 1;) {
+    // The bottom of the stack is a top-level section, never a record; the
+    // list that gets the new record must stand inside the enclosing element.
+    for (auto k = m_stack.size(); k-- > enclosing + 1;) {
         auto *record = elementCast<TMetaSection>(m_stack[k].element);
         auto *list = record ? elementCast<TMetaDynamicSection>(record->Parent()) : nullptr;
         auto *filled = list ? filledItemTagged(*record, key) : nullptr;
@@ -296,12 +324,23 @@ void MetaTextReader::push(TMetaDObject *element, int indentation)
         m_stack.push_back({element, indentation});
 }
 
+// Pushes `found` and the elements between it and the open element it
+// stands under: the top one, or a lower one where the top answered with
+// the next record of its own list (a further option under one heading).
 void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
 {
     auto *top = m_stack.back().element;
     std::vector<TMetaDObject *> chain{found};
-    for (auto *parent = found->Parent(); parent && parent != top; parent = parent->Parent())
+    auto *parent = found->Parent();
+    for (; parent && parent != top; parent = parent->Parent()) {
+        const auto open = std::find_if(m_stack.begin(), m_stack.end(),
+                                       [parent](const OpenElement &element) { return element.element == parent; });
+        if (open != m_stack.end()) {
+            m_stack.erase(open + 1, m_stack.end());
+            break;
+        }
         chain.push_back(parent);
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         push(*it, indentation);
 }

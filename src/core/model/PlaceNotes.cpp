@@ -1,5 +1,7 @@
 #include "PlaceNotes.h"
 
+#include "Text.h"
+
 namespace tarnwick {
 
 namespace {
@@ -22,7 +24,7 @@ void appendPlaces(std::string &message, std::string_view what, const std::vector
         message += "\n";
     message += what;
     for (std::size_t i = 0; i < notes.size() && i < listedPlaces; ++i) {
-        message += (i == 0 ? " " : ", ") + notes[i].Path;
+        message += (i == 0 ? " " : ", ") + excerpt(notes[i].Path);
         if (notes[i].Count > 1)
             message += " (" + std::to_string(notes[i].Count) + ")";
     }

@@ -27,6 +27,14 @@ std::string_view::size_type separatorOf(std::string_view text)
 
 } // namespace
 
+std::string excerpt(std::string_view text)
+{
+    constexpr std::size_t longest = 80;
+    if (text.size() <= longest)
+        return std::string(text);
+    return std::string(text.substr(0, longest)) + "...";
+}
+
 std::string_view trimmed(std::string_view text)
 {
     std::string_view::size_type begin = 0;

@@ -19,6 +19,11 @@ bool equalsIgnoreCase(std::string_view left, std::string_view right);
 std::string_view LineKey(std::string_view line);
 std::string_view LineValue(std::string_view line);
 
+// Text of a file as a message quotes it: whole up to 80 bytes, else its
+// first 80 followed by "...", so that a message stays readable whatever
+// the file holds.
+std::string excerpt(std::string_view text);
+
 // Number of leading blanks and TABs; each counts one.
 int indentationOf(std::string_view line);
 

@@ -55,6 +55,13 @@ TextFilePieces::TextFilePieces(const std::string &path)
         if (m_regular)
             m_size = static_cast<std::size_t>(status.st_size);
     }
+    // Told before a byte is read: a larger file would take minutes and more
+    // memory than the machine has, only to be refused.
+    if (m_size > largestRecordFile) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+        throw MetaFileError(path, "the file is larger than 1 GB, more than any record the program can hold");
+    }
 }
 
 TextFilePieces::~TextFilePieces()

@@ -8,9 +8,14 @@
 
 namespace tarnwick {
 
+// The largest file read as a record: 1 GB, far above the largest real
+// record, whose tree would already fill the memory of most machines.
+inline constexpr std::size_t largestRecordFile = std::size_t(1) << 30;
+
 // A file read a piece at a time, so that a large record need not stand
 // whole in memory beside the elements read from it. Every failure throws
-// MetaFileError, a directory included.
+// MetaFileError, a directory and a file larger than largestRecordFile
+// included.
 class TextFilePieces {
 public:
     explicit TextFilePieces(const std::string &path);

@@ -1,6 +1,7 @@
 #include "UnknownContent.h"
 
 #include "MetaSection.h"
+#include "Text.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ std::string describeUnknownContent(const ReadReport &report)
         + (report.UnknownLines == 1 ? " line" : " lines") + " that fit no element of the standard, first at ";
     for (std::size_t i = 0; i < report.FirstUnknown.size(); ++i) {
         const auto &line = report.FirstUnknown[i];
-        text += (i > 0 ? ", line " : "line ") + std::to_string(line.LineNumber) + " (" + line.Tag + ")";
+        text += (i > 0 ? ", line " : "line ") + std::to_string(line.LineNumber) + " (" + excerpt(line.Tag) + ")";
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "Project.h"
 
 #include "ProjectFiles.h"
+#include "SameFile.h"
 #include "SectionTreeRules.h"
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
@@ -11,6 +12,7 @@
 #include "xml/XmlImport.h"
 #include "xml/XmlImportReport.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +36,25 @@ public:
 bool isBlank(std::string_view text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Why a file in which no line belongs to any element holds no metadata, by
+// its first bytes: text never holds control bytes other than TABs, line
+// ends and form feeds.
+std::string_view whyNoMetadata(std::string_view start)
+{
+    // UTF-16 shows whether it is text only once decoded.
+    TextDecoder decoder(encodingOfByteOrderMark(start));
+    start = decoder.decode(start);
+    if (isBlank(start))
+        return "the file is empty";
+    const bool controlBytes = std::any_of(start.begin(), start.end(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 && byte != '\t' && byte != '\r' && byte != '\n' && byte != '\f';
+    });
+    if (controlBytes)
+        return "the file is not text";
+    return "no line of it names an element of the standard";
 }
 
 // A file's pieces, `first` already read.
@@ -100,11 +121,18 @@ void Project::New(const std::string &folder, TreeTexts texts)
     rebuildTree(texts);
     m_projectName = folder + "/" + std::string(newProjectName);
     m_hasProjectFile = false;
+    m_ownFile.clear();
 }
 
 CommandResult Project::Open(const std::string &path, TreeTexts texts)
 {
+    // Read into a tree aside: a file found to hold no metadata leaves the
+    // project as it was.
+    auto sections = std::make_unique<TMetaDGroup>();
+    SectionTree tree;
+    BuildSectionTree(tree, *sections, m_rows, texts);
     ReadReport report;
+    std::string_view noMetadata;
     // Read whole when its first piece is blank, or when it is text that
     // cannot be read twice.
     std::string whole;
@@ -114,8 +142,9 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
         const bool blankStart = isBlank(first);
         if (!blankStart && looksLikeXml(first))
             return readXml(path, piecesOf(file, first), file.size(), texts);
+        noMetadata = whyNoMetadata(first);
         if (file.canRewind() && !blankStart) {
-            report = readTextInPieces(piecesOf(file, first), [&file] { file.rewind(); }, texts);
+            report = readTextInPieces(piecesOf(file, first), [&file] { file.rewind(); }, *sections);
         } else {
             whole = file.withRest(first);
         }
@@ -126,6 +155,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     if (looksLikeXml(whole))
         return readXml(path, piecesOf(whole), whole.size(), texts);
     if (!whole.empty()) {
+        noMetadata = whyNoMetadata(std::string_view(whole).substr(0, TextFilePieces::pieceSize));
         // In slices, as a file is read: its text, decoded, need not stand whole beside it.
         std::size_t offset = 0;
         const TextPieces slices = [&whole, &offset] {
@@ -133,18 +163,17 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
             offset += slice.size();
             return slice;
         };
-        report = readTextInPieces(slices, [&offset] { offset = 0; }, texts);
+        report = readTextInPieces(slices, [&offset] { offset = 0; }, *sections);
     }
+    if (report.LinesTaken == 0)
+        return CommandResult::failure(readError, path + " holds no metadata: " + std::string(noMetadata));
+    adoptTree(std::move(sections), tree);
+    settleAfterReading();
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = true;
+    m_ownFile = path;
     CommandResult result;
-    if (report.LinesTaken == 0) {
-        // Not a metadata file at all: nothing of it is kept as unknown content.
-        rebuildTree(texts);
-        result.warning = path + " holds no metadata";
-    } else {
-        result.warning = describeTextRead(path, report);
-    }
+    result.warning = describeTextRead(path, report);
     return result;
 }
 
@@ -155,6 +184,7 @@ CommandResult Project::OpenCopy(const std::string &copyPath, const std::string &
     if (result) {
         m_projectName = projectName;
         m_hasProjectFile = hasProjectFile;
+        m_ownFile = hasProjectFile ? projectName + std::string(projectExtension) : std::string();
     }
     return result;
 }
@@ -196,22 +226,39 @@ CommandResult Project::readXml(const std::string &path, const XmlPieces &nextPie
         return CommandResult::failure(readError, error.what());
     }
     const auto report = reader.finish();
-    // Nodes refer to elements: the old ones go first.
-    m_tree.swapNodes(tree);
-    tree.clear();
-    m_sections.swap(sections);
-    ++m_treeGeneration;
+    adoptTree(std::move(sections), tree);
     settleAfterReading();
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = false;
+    m_ownFile = path;
     CommandResult result;
     result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
     return result;
 }
 
+void Project::adoptTree(std::unique_ptr<TMetaDGroup> sections, SectionTree &tree)
+{
+    // Nodes refer to elements: the old ones go first.
+    m_tree.swapNodes(tree);
+    tree.clear();
+    m_sections.swap(sections);
+    ++m_treeGeneration;
+}
+
+CommandResult Project::refuseOverOwnFile(const std::string &path, std::string_view errorMessage,
+                                         std::string_view written) const
+{
+    if (!isSameFile(path, m_ownFile))
+        return {};
+    return CommandResult::failure(errorMessage, path + " would replace " + m_ownFile + ", which holds this project: "
+                                                    + std::string(written) + "; choose another file");
+}
+
 CommandResult Project::ExportXml(const std::string &path)
 {
     constexpr std::string_view errorMessage = "Error writing XML file";
+    if (auto refused = refuseOverOwnFile(path, errorMessage, "an export writes it anew in the XML encoding"); !refused)
+        return refused;
     CommandResult result;
     try {
         XmlFileWriter file(path);
@@ -226,16 +273,28 @@ CommandResult Project::ExportXml(const std::string &path)
 
 CommandResult Project::Save()
 {
-    return writeFile(m_projectName + std::string(projectExtension), "Error writing project file",
-                     [this](MetaTextWriter &file) { writeProject(file); });
+    const auto path = m_projectName + std::string(projectExtension);
+    auto result = writeFile(path, "Error writing project file", [this](MetaTextWriter &file) { writeProject(file); });
+    if (result)
+        m_ownFile = path;
+    return result;
 }
 
 CommandResult Project::SaveAs(const std::string &path)
 {
+    // Text of a project read from an XML record is of another form.
+    constexpr std::string_view errorMessage = "Error writing project file";
+    if (!m_hasProjectFile) {
+        if (auto refused = refuseOverOwnFile(path, errorMessage, "project text would take the place of the XML record");
+            !refused)
+            return refused;
+    }
     m_projectName = folderOf(path) + "/" + projectNameFromSavedName(path);
     auto result = SaveCopy(path);
-    if (result)
+    if (result) {
         m_hasProjectFile = true;
+        m_ownFile = path;
+    }
     return result;
 }
 
@@ -246,6 +305,10 @@ CommandResult Project::SaveCopy(const std::string &path)
 
 CommandResult Project::BuildMetadataFile(const std::string &path)
 {
+    if (auto refused = refuseOverOwnFile(path, "Error writing Metadata file",
+                                         "a metadata file holds only the complete sections");
+        !refused)
+        return refused;
     return writeFile(path, "Error writing Metadata file", [this](MetaTextWriter &file) { writeMetadata(file); });
 }
 
@@ -270,6 +333,8 @@ CommandResult Project::BuildSection(SectionNode &node, const std::string &path)
     const auto *kind = sectionFileKind(node.Text);
     if (node.depth() != 0 || !kind || !node.Data)
         return {};
+    if (auto refused = refuseOverOwnFile(path, kind->errorMessage, "a section file holds one section"); !refused)
+        return refused;
     return writeFile(path, kind->errorMessage, [&](MetaTextWriter &file) { node.Data->WriteMetadata(file, 0); });
 }
 
@@ -309,7 +374,7 @@ ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
 // encoding is known, then piece by piece into the tree. Only a file that
 // could still be UTF-8 is scanned to its end, a block of bytes at a time.
 ReadReport Project::readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
-                                     TreeTexts texts)
+                                     TMetaDGroup &sections)
 {
     EncodingScan encoding;
     IndentationScan indentation;
@@ -325,13 +390,10 @@ ReadReport Project::readTextInPieces(const TextPieces &nextPiece, const std::fun
             indentation.read(marked->decode(piece));
     }
     rewind();
-    rebuildTree(texts);
-    MetaTextStreamReader reader(*m_sections, indentation.found(), encoding.verdict());
+    MetaTextStreamReader reader(sections, indentation.found(), encoding.verdict());
     for (auto piece = nextPiece(); !piece.empty(); piece = nextPiece())
         reader.read(piece);
-    auto report = reader.finish();
-    settleAfterReading();
-    return report;
+    return reader.finish();
 }
 
 void Project::settleAfterReading()

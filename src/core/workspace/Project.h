@@ -60,7 +60,8 @@ public:
     // recomputes fill states and restores the chosen alternatives. A file
     // that cannot be read leaves a new project under the new project's name,
     // so that saving it never replaces the file that was not read. A file in
-    // which no line belongs to any element opens empty, with a warning.
+    // which no line belongs to any element (empty, not text, no record) is
+    // read to no purpose: that fails and leaves the project as it was.
     // A record of the standard's XML encoding, recognised by its content,
     // opens as ImportXml does.
     CommandResult Open(const std::string &path, TreeTexts texts = TreeTexts::Designed);
@@ -78,6 +79,11 @@ public:
     // an XML record) has no name to save under: Save must ask for one
     // rather than pick it or write text over the record.
     bool needsProjectFileName() const { return !m_hasProjectFile; }
+    // The commands that write a file refuse to write over the file that
+    // holds the project (the one it was read from or last saved to) when
+    // what they write holds less than the project (the metadata file, a
+    // section file) or is of another form (XML over text, text over XML):
+    // Save and Save As of a text project write it whole and may.
     CommandResult Save();
     CommandResult SaveAs(const std::string &path);
     // Writes the project to `path` as Save would, keeping its name.
@@ -103,8 +109,15 @@ public:
 private:
     void rebuildTree(TreeTexts texts);
     CommandResult readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size, TreeTexts texts);
-    // Reads text from `nextPiece`, which `rewind` starts again.
-    ReadReport readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind, TreeTexts texts);
+    // Reads text from `nextPiece`, which `rewind` starts again, into `sections`.
+    ReadReport readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
+                                TMetaDGroup &sections);
+    // Puts a tree read aside in place of the project's.
+    void adoptTree(std::unique_ptr<TMetaDGroup> sections, SectionTree &tree);
+    // A failure when `path` is the project's own file, which `written`
+    // (what the command writes, in the user's words) would replace.
+    CommandResult refuseOverOwnFile(const std::string &path, std::string_view errorMessage,
+                                    std::string_view written) const;
     // Fill states and chosen alternatives as the elements read show them.
     void settleAfterReading();
     CommandResult writeFile(const std::string &path, std::string_view errorMessage,
@@ -115,6 +128,8 @@ private:
     SectionTree m_tree;
     std::string m_projectName;
     bool m_hasProjectFile = false;
+    // The file that holds the project: the one read or last saved to.
+    std::string m_ownFile;
     unsigned m_treeGeneration = 0;
 };
 

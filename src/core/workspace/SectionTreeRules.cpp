@@ -59,12 +59,18 @@ void markChosen(SectionNode &node)
     node.ImageIndex = normalImage(node.ImageIndex);
 }
 
+// Shows an alternative as not chosen, leaving its element as it is.
+void showUnchosen(SectionNode &node)
+{
+    node.StateIndex = NodeState::Unchosen;
+    node.ImageIndex = greyImage(node.ImageIndex);
+}
+
 void markUnchosen(SectionNode &node)
 {
     if (node.Data)
         node.Data->Active = false;
-    node.StateIndex = NodeState::Unchosen;
-    node.ImageIndex = greyImage(node.ImageIndex);
+    showUnchosen(node);
 }
 
 SectionNode *chosenSibling(SectionNode &node)
@@ -178,6 +184,14 @@ bool chooseAlternative(SectionNode &node)
         if (auto *observer = node.tree().observer())
             observer->collapseRequested(*previous);
     }
+    // Alternatives that a record gave beside the chosen one stay active
+    // until the user chooses: this choice settles the whole group.
+    auto *parent = node.parent();
+    for (int i = 0; i < parent->count(); ++i) {
+        auto *sibling = parent->child(i);
+        if (sibling != &node && isAlternative(*sibling) && sibling->Data)
+            sibling->Data->Active = false;
+    }
     markChosen(node);
     setOverlayFromElement(node);
     node.changed();
@@ -191,10 +205,17 @@ void restoreAlternatives(SectionTree &tree)
     visitBackwards(tree.root(), [](SectionNode &node) {
         if (!node.Data || !isAlternative(node) || node.Data->FillState == fsEmpty)
             return;
+        // The first alternative that holds data is chosen; another that
+        // holds data too stays active, so that it is written back and the
+        // check can tell the user, who then chooses between them.
         auto *parent = node.parent();
         for (int i = 0; i < parent->count(); ++i) {
             auto *sibling = parent->child(i);
-            if (sibling != &node && isAlternative(*sibling))
+            if (sibling == &node || !isAlternative(*sibling))
+                continue;
+            if (sibling->Data && sibling->Data->FillState != fsEmpty)
+                showUnchosen(*sibling);
+            else
                 markUnchosen(*sibling);
         }
         markChosen(node);

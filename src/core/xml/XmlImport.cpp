@@ -23,6 +23,16 @@ namespace {
 
 constexpr std::string_view schemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 
+// The parser's message in the user's terms: its limit on nesting names an
+// option of its own, which the user has no way to set. Its messages may
+// quote names of any length from the document.
+std::string inUsersWords(std::string_view parserMessage)
+{
+    if (parserMessage.find("XML_PARSE_HUGE") != std::string_view::npos)
+        return "the record nests deeper than " + std::to_string(xmlParserMaxDepth) + " levels";
+    return excerpt(parserMessage);
+}
+
 // The longest text of one element that a record may hold, libxml2's own
 // limit for a text node: far above any value of a real record.
 constexpr std::size_t longestText = XML_MAX_TEXT_LENGTH;
@@ -212,6 +222,9 @@ private:
     void writeEnded(OpenElement &element);
     void refuse(std::string reason);
 
+    bool standsForTheAttribute(const OpenElement &element) const;
+    void holdForTheAttribute(OpenElement &element);
+    void writeHeldForTheAttribute();
     void writeRing(OpenElement &ring);
     void writeValue(std::string_view tag, const std::string &text, int level);
     template <class... Parts>
@@ -227,6 +240,10 @@ private:
     const XmlTextSink &m_takeText;
     // Whole lines not yet handed on.
     std::string m_text;
+    // Where lines are written: the text, or the lines held for an attribute.
+    std::string *m_lines = &m_text;
+    std::string m_heldForTheAttribute;
+    std::size_t m_heldUntilDepth = 0;
     const LeafTags &m_leafTags;
     xmlParserCtxt *m_context;
     FirstError m_firstError;
@@ -245,7 +262,7 @@ void StreamingImport::keepFirstError(void *context, xmlError *error)
     auto &first = of(context).m_firstError;
     if (first.message.empty() && error && error->level >= XML_ERR_ERROR) {
         first.line = error->line;
-        first.message = trimmed(error->message ? error->message : "not well-formed");
+        first.message = inUsersWords(trimmed(error->message ? error->message : "not well-formed"));
     }
 }
 
@@ -284,7 +301,7 @@ void StreamingImport::reference(void *context, const xmlChar *name)
     // the element holding it.
     const auto line = parent.lastNodeLine > 0 ? parent.lastNodeLine : parent.line;
     parent.textRun = 0;
-    self->refuse(lineText(line) + "the entity &" + std::string(textOf(name))
+    self->refuse(lineText(line) + "the entity &" + excerpt(textOf(name))
                  + "; is declared by the document; metadata records use none");
 }
 
@@ -329,7 +346,7 @@ void StreamingImport::addText(std::string_view text)
         element.lastNodeLine = currentLine();
     element.textRun += text.size();
     if (element.textRun > longestText && element.textRun - text.size() <= longestText)
-        refuse(lineText(element.line) + "the text of <" + std::string(element.name) + "> is longer than "
+        refuse(lineText(element.line) + "the text of <" + excerpt(element.name) + "> is longer than "
                + std::to_string(longestText) + " bytes");
     switch (element.shape) {
     case Shape::Undecided:
@@ -361,7 +378,7 @@ void StreamingImport::start(std::string_view name, const std::vector<ParsedAttri
     if (m_open.empty()) {
         m_metRoot = true;
         if (name != "metadata")
-            refuse(lineText(line) + "the root element is <" + std::string(name)
+            refuse(lineText(line) + "the root element is <" + excerpt(name)
                    + ">, not <metadata>: this is no CSDGM metadata record");
         m_path = "metadata";
         m_open.push_back({name, name == "metadata" ? Shape::Transparent : Shape::Refused, line, 0, m_path.size()});
@@ -444,12 +461,18 @@ void StreamingImport::writeEnded(OpenElement &element)
 {
     switch (element.shape) {
     case Shape::Undecided: {
+        if (standsForTheAttribute(element)) {
+            holdForTheAttribute(element);
+            break;
+        }
         auto value = windows1252TextOf(std::move(element.text));
         spellAsSheets(element.name, value);
         writeValue(element.tag.text(), value, element.level);
         break;
     }
     case Shape::Section: {
+        if (m_open.size() == m_heldUntilDepth)
+            writeHeldForTheAttribute();
         // Bytes of other characters than Windows-1252's blanks are never
         // blank, in either encoding.
         const bool blank = trimmed(element.text).empty();
@@ -474,12 +497,38 @@ void StreamingImport::writeEnded(OpenElement &element)
     }
 }
 
+// The units of measure and measurement resolution that the 1998 edition
+// puts in the range domain belong to the attribute in the text form: as a
+// domain's heading bounds what stands below it, their lines wait for the
+// end of the domain values (the range domain's parent) and stand after
+// them, in the attribute.
+bool StreamingImport::standsForTheAttribute(const OpenElement &element) const
+{
+    return (element.name == "attrunit" || element.name == "attrmres") && m_open.size() > 1
+        && m_open[m_open.size() - 2].name == "rdom";
+}
+
+void StreamingImport::holdForTheAttribute(OpenElement &element)
+{
+    // Until the element that holds the range domain ends.
+    m_heldUntilDepth = m_open.size() - 2;
+    m_lines = &m_heldForTheAttribute;
+    writeValue(element.tag.text(), windows1252TextOf(std::move(element.text)), element.level - 2);
+    m_lines = &m_text;
+}
+
+void StreamingImport::writeHeldForTheAttribute()
+{
+    m_text.append(m_heldForTheAttribute);
+    m_heldForTheAttribute.clear();
+}
+
 template <class... Parts>
 void StreamingImport::writeLine(int level, const Parts &...parts)
 {
-    m_text.append(static_cast<std::size_t>(level), '\t');
-    (m_text.append(parts), ...);
-    m_text.append("\r\n");
+    m_lines->append(static_cast<std::size_t>(level), '\t');
+    (m_lines->append(parts), ...);
+    m_lines->append("\r\n");
     // Pieces that stay in the processor's cache until the reader takes them.
     constexpr std::size_t pieceSize = std::size_t(64) << 10;
     if (m_text.size() >= pieceSize)
@@ -540,9 +589,9 @@ void StreamingImport::noteAttributes(std::string_view name, const std::vector<Pa
 }
 
 // A value of one line is an item line. More lines stand below the tag of a
-// memo or of an element the tree does not know, as a memo's lines; for an
-// item they are joined into one line, so that a value of a list of items
-// (originators, keywords) stays whole.
+// memo, as its lines, or continue the first line of an element the tree
+// does not know; for an item they are joined into one line, so that a
+// value of a list of items (originators, keywords) stays whole.
 void StreamingImport::writeValue(std::string_view tag, const std::string &text, int level)
 {
     if (text.find('\n') == std::string::npos) {
@@ -580,11 +629,19 @@ void StreamingImport::writeValue(std::string_view tag, const std::string &text, 
         writeLine(level, tag, ": ", joined);
         return;
     }
-    if (lines.size() - first == 1) {
-        writeLine(level, tag, ": ", lines[first]);
+    // The text of an element the tree does not know starts on its tag's
+    // line, so that no line of it, whatever it looks like, is taken for a
+    // child element when the project is written as XML again.
+    if (first == lines.size()) {
+        writeLine(level, tag, ":");
         return;
     }
-    writeLine(level, tag, ":");
+    if (lines.size() - first == 1 || !standardElementByTag(tag)) {
+        writeLine(level, tag, ": ", lines[first]);
+        ++first;
+    } else {
+        writeLine(level, tag, ":");
+    }
     for (auto i = first; i < lines.size(); ++i)
         writeLine(level + 1, lines[i]);
 }

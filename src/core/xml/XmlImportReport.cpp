@@ -1,5 +1,7 @@
 #include "XmlImportReport.h"
 
+#include "model/Text.h"
+
 namespace tarnwick {
 
 std::string describeXmlImport(const XmlRecordText &record, const ReadReport &report)
@@ -9,7 +11,7 @@ std::string describeXmlImport(const XmlRecordText &record, const ReadReport &rep
         message = std::to_string(report.UnknownLines)
                 + " lines of elements that the program does not edit were kept as they were read:";
         for (std::size_t i = 0; i < report.FirstUnknown.size(); ++i)
-            message += (i == 0 ? " " : ", ") + report.FirstUnknown[i].Tag;
+            message += (i == 0 ? " " : ", ") + excerpt(report.FirstUnknown[i].Tag);
     }
     appendUnrepresentablePlaces(message, record.Unrepresentable);
     appendPlaces(message, "Attributes were not kept:", record.Attributes);

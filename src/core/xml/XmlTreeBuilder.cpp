@@ -100,10 +100,13 @@ void XmlTreeBuilder::readLine(std::string_view line)
     // Text of an element that the program does not know, kept as read: a
     // line without a tag, or, while the element holds text only, one that
     // cannot be a "Tag: value" line the writers wrote ("Server=host; ...").
+    // Once such an element holds text, every further line in it is more of
+    // that text, whatever it looks like ("identified: 2/ P. marinus").
     const auto text = trimmed(content);
     const bool writtenAsTag = key.size() < text.size() && text[key.size()] == ':' && isXmlName(utf8FromWindows1252(key));
     const bool textOfUnknownElement = !standardElementByShortName(nameOf(parent)) && m_open.size() > 1
-                                   && xmlChildElementCount(parent) == 0 && !standard && !writtenAsTag;
+                                   && xmlChildElementCount(parent) == 0 && !standard
+                                   && (!writtenAsTag || parent->children != nullptr);
     if (key.empty() || textOfUnknownElement) {
         if (parent->children)
             xmlNodeAddContent(parent, xmlText("\n"));
@@ -111,6 +114,15 @@ void XmlTreeBuilder::readLine(std::string_view line)
         return;
     }
     auto *element = addElement(parent, key);
+    if (!value.empty() && !standard) {
+        // Lines below the value of an element the program does not know
+        // continue that value, as import writes a text of several lines.
+        m_memo = element;
+        m_memoLevel = level;
+        m_memoText = value;
+        m_memoHasLine = true;
+        return;
+    }
     if (!value.empty()) {
         addText(element, value);
         return;

@@ -6,6 +6,7 @@
 #include "WaitCursor.h"
 #include "check/ProblemsPanel.h"
 #include "check/RecordChecker.h"
+#include "check/SectionsLeftOut.h"
 #include "common/TextConversion.h"
 #include "common/UserPrompts.h"
 #include "model/MetaSection.h"
@@ -503,8 +504,26 @@ void TMainForm::SpbRunClick()
         return;
     const auto result = m_project.BuildMetadataFile(path);
     report(result);
-    if (result)
-        statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
+    if (!result)
+        return;
+    statusBar()->showMessage(tr("Metadata file written: %1").arg(QFile::decodeName(path.c_str())), 10000);
+    reportSectionsLeftOut();
+}
+
+void TMainForm::reportSectionsLeftOut(std::string_view only)
+{
+    QStringList leftOut;
+    for (const auto &section : sectionsLeftOut(m_project)) {
+        if (only.empty() || section.Name == only)
+            leftOut << fromMetaText(describeLeftOut(section));
+    }
+    if (leftOut.isEmpty())
+        return;
+    const auto question = leftOut.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nShow the Problems panel?");
+    if (userPrompts().question(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        m_problemsPanel->show();
+        m_problemsPanel->raise();
+    }
 }
 
 std::string TMainForm::chosenSaveFile(const QString &caption, const QString &filter, const QString &suffix,
@@ -517,8 +536,12 @@ std::string TMainForm::chosenSaveFile(const QString &caption, const QString &fil
 
 void TMainForm::buildSection(SectionNode *node)
 {
-    if (node)
-        report(m_project.BuildSection(*node));
+    if (!node)
+        return;
+    const auto result = m_project.BuildSection(*node);
+    report(result);
+    if (result)
+        reportSectionsLeftOut(node->Text);
 }
 
 void TMainForm::MnuItemBuildSectionClick()
@@ -533,8 +556,11 @@ void TMainForm::BuildSection1Click()
 
 void TMainForm::report(const CommandResult &result)
 {
-    if (!result)
+    // The reason names files as the file system does.
+    if (!result && result.reason.empty())
         userPrompts().error(this, fromMetaText(result.message));
+    else if (!result)
+        userPrompts().error(this, fromMetaText(result.message) + u'\n' + QFile::decodeName(result.reason.c_str()));
     else if (!result.warning.empty())
         userPrompts().information(this, QFile::decodeName(result.warning.c_str()));
 }

@@ -200,6 +200,10 @@ private:
     // Reports a failed save; a successful one leaves no unsaved work.
     bool saved(const CommandResult &result);
     void buildSection(SectionNode *node);
+    // A build that left values out says which, in the check's words, and
+    // offers the Problems panel that lists them all; `only` names the one
+    // section a section file holds.
+    void reportSectionsLeftOut(std::string_view only = {});
 
     void openFileView();
     void closeFileView();

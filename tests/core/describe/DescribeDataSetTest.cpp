@@ -1,4 +1,5 @@
 #include "DescribedProject.h"
+#include "check/SectionsLeftOut.h"
 #include "describe/gdal/DescribeDataSet.h"
 #include "describe/FillFromDataSet.h"
 #include "model/MetaFileError.h"
@@ -354,6 +355,40 @@ TEST_F(DescribeDataSetTest, PartsNotChosenKeepWhatTheProjectHeld)
     EXPECT_TRUE(partHoldsValues(project, DescribedPart::SpatialReference));
     EXPECT_EQ(valueAt(project, {"Detailed_Description", "Entity_Type_Label"}), "wells");
     EXPECT_FALSE(partHoldsValues(project, DescribedPart::SpatialDataOrganization));
+}
+
+// A vector layer states no coordinate resolution, so the horizontal system
+// it fills in is incomplete: the spatial reference is no longer complete
+// either, though its vertical system is, and Build says why it leaves it out.
+TEST_F(DescribeDataSetTest, AHorizontalSystemFilledInPartLeavesTheSpatialReferenceIncomplete)
+{
+    ASSERT_GT(project.ReadText("Spatial_Reference_Information:\n"
+                               "\tHorizontal_Coordinate_System_Definition:\n\t\tGeographic:\n"
+                               "\t\t\tLatitude_Resolution: 0.0001\n\t\t\tLongitude_Resolution: 0.0001\n"
+                               "\t\t\tGeographic_Coordinate_Units: Decimal degrees\n"
+                               "\tVertical_Coordinate_System_Definition:\n\t\tDepth_System_Definition:\n"
+                               "\t\t\tDepth_Datum_Name: Mean sea level\n\t\t\tDepth_Resolution: 0.1\n"
+                               "\t\t\tDepth_Distance_Units: Meters\n"
+                               "\t\t\tDepth_Encoding_Method: Implicit coordinate\n")
+                  .LinesTaken,
+              0);
+    auto &reference = *project.Tree().findTopLevel("Spatial Reference");
+    ASSERT_EQ(reference.Data->FillState, fsComplete);
+    writeVectorDataSet(folder.path("roads.gpkg"), "GPKG",
+                       {{"roads", 26913, wkbLineString, {}, {{"LINESTRING(500000 4500000,501000 4501000)", {}}}}});
+
+    fillFromDescription(project, describeDataSet(folder.path("roads.gpkg")), {DescribedPart::SpatialReference});
+
+    auto &filled = *project.Tree().findTopLevel("Spatial Reference");
+    EXPECT_EQ(elementAt(project, {"Horizontal_Coordinate_System_Definition"})->FillState, fsPartial);
+    EXPECT_EQ(elementAt(project, {"Vertical_Coordinate_System_Definition"})->FillState, fsComplete);
+    EXPECT_EQ(filled.Data->FillState, fsPartial);
+    EXPECT_EQ(filled.OverlayIndex, NodeOverlay::Partial);
+    const auto leftOut = sectionsLeftOut(project);
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_THAT(describeLeftOut(leftOut.front()),
+                StartsWith("Spatial Reference is left out, being incomplete. Horizontal Coordinate System "
+                           "Definition/Planar/Planar 1/Planar Coordinate Information: "));
 }
 
 } // namespace

@@ -107,16 +107,26 @@ TEST(Reader, ASecondValueIsNeverGluedOn)
     EXPECT_EQ(tree.citation.Unknown, (UnknownContent{{0, "Title: Y"}}));
 }
 
-TEST(Reader, ASecondValueInARecordWrittenWithoutItsHeadingStartsTheNextRecord)
+// A heading bounds its record: a second value of an element the record
+// holds once stays in it, kept where it stood. Only a text that marks no
+// records, indenting nothing, has a repeated value start the next record.
+TEST(Reader, ASecondValueStartsTheNextRecordOnlyWhereTheFileMarksNone)
 {
-    SmallTree tree;
-    tree.read("Process_Step:\n\tProcess_Description: one\n\tProcess_Date: 1999\n"
-              "\tProcess_Description: two\n\tProcess_Date: 2000\n");
-    ASSERT_EQ(tree.steps.Children.Count(), 2);
-    EXPECT_EQ(tree.stepItem(0, 0).Value, "one");
-    EXPECT_EQ(tree.stepItem(0, 1).Value, "1999");
-    EXPECT_EQ(tree.stepItem(1, 0).Value, "two");
-    EXPECT_EQ(tree.stepItem(1, 1).Value, "2000");
+    SmallTree indented;
+    indented.read("Process_Step:\n\tProcess_Description: one\n\tProcess_Date: 1999\n"
+                  "\tProcess_Description: two\n\tProcess_Date: 2000\n");
+    ASSERT_EQ(indented.steps.Children.Count(), 1);
+    EXPECT_EQ(indented.stepItem(0, 0).Value, "one");
+    EXPECT_EQ(indented.stepItem(0, 1).Value, "1999");
+    EXPECT_EQ(static_cast<TMetaSection &>(*indented.steps.Children.Items(0)).Unknown,
+              (UnknownContent{{0, "Process_Description: two"}, {0, "Process_Date: 2000"}}));
+
+    SmallTree flat;
+    flat.read("Process_Step:\nProcess_Description: one\nProcess_Date: 1999\n"
+              "Process_Description: two\nProcess_Date: 2000\n");
+    ASSERT_EQ(flat.steps.Children.Count(), 2);
+    EXPECT_EQ(flat.stepItem(1, 0).Value, "two");
+    EXPECT_EQ(flat.stepItem(1, 1).Value, "2000");
 }
 
 // Lines that fit no element are kept under the section they stood under,

@@ -145,11 +145,12 @@ TEST(RepeatedElements, EachCrossReferenceAndTransferOptionIsARecord)
         EXPECT_NE(written.saved.find(title), std::string::npos) << title;
     EXPECT_EQ(written.saved.find("Stream flows of the DelawareHydropeaking"), std::string::npos);
     const auto online = written.saved.find("\t\t\t\t\t\t\tNetwork_Resource_Name: http://www2.census.gov/geo/tiger\r\n");
-    const auto offline = written.saved.find("\t\t\tDigital_Transfer_Option:\r\n\t\t\t\tOffline_Option:\r\n"
-                                            "\t\t\t\t\tOffline_Media: DVD-ROM\r\n");
+    const auto offline = written.saved.find("\t\t\t\tOffline_Option:\r\n\t\t\t\t\tOffline_Media: DVD-ROM\r\n");
     ASSERT_NE(online, std::string::npos);
-    ASSERT_NE(offline, std::string::npos) << "the offline option opens the second transfer option";
-    EXPECT_LT(online, offline);
+    ASSERT_NE(offline, std::string::npos);
+    ASSERT_LT(online, offline);
+    EXPECT_EQ(written.saved.substr(online, offline - online).find("Digital_Transfer_Option:"), std::string::npos)
+        << "both options stay under the one heading they were read under";
     EXPECT_NE(written.saved.find("\t\t\t\t\tRecording_Format: ISO 9660\r\n"), std::string::npos);
     EXPECT_EQ(readAndWrite(written.saved).saved, written.saved);
 }

@@ -114,7 +114,7 @@ TEST(Project, TheTreeGenerationTellsWhetherACommandReplacedTheTree)
     const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
     const std::vector<std::tuple<const char *, std::function<CommandResult(Project &)>, bool>> commands{
         {"Open", [&](Project &project) { return project.Open(text); }, true},
-        {"Open without metadata", [&](Project &project) { return project.Open(picture); }, true},
+        {"Open without metadata", [&](Project &project) { return project.Open(picture); }, false},
         {"Open of a missing file", [&](Project &project) { return project.Open(folder.path("missing")); }, true},
         {"Import XML of a text file", [&](Project &project) { return project.ImportXml(text); }, false},
         {"Save As", [&](Project &project) { return project.SaveAs(folder.path("saved.vnp")); }, false},
@@ -125,6 +125,51 @@ TEST(Project, TheTreeGenerationTellsWhetherACommandReplacedTheTree)
         command(project);
         EXPECT_EQ(project.treeGeneration() != before, replaces) << name;
     }
+}
+
+// What holds less than the project, or holds it in another form, never
+// takes the place of the file that holds the project; Save As of a text
+// project writes it whole and may.
+TEST(Project, WritesOfLessThanTheProjectRefuseItsOwnFile)
+{
+    TemporaryFolder folder;
+    const std::string text = "Identification_Information:\r\n\tStatus:\r\n\t\tProgress: Complete\r\n";
+    const auto record = folder.write("roads.met", text);
+    const auto xml = folder.write("roads.xml", "<metadata><idinfo><status><progress>Complete</progress></status>"
+                                               "</idinfo></metadata>");
+    Project project;
+    ASSERT_TRUE(project.Open(record));
+    auto &identification = *project.Tree().findTopLevel("Identification");
+    const std::vector<std::tuple<const char *, std::function<CommandResult()>, std::string>> refused{
+        {"metadata file", [&] { return project.BuildMetadataFile(record); },
+         "Error writing Metadata file: a metadata file holds only the complete sections"},
+        {"section file", [&] { return project.BuildSection(identification, folder.path("./roads.met")); },
+         "Error writing ID file: a section file holds one section"},
+        {"XML export", [&] { return project.ExportXml(record); },
+         "Error writing XML file: an export writes it anew in the XML encoding"},
+    };
+    for (const auto &[name, command, expected] : refused) {
+        const auto result = command();
+        EXPECT_FALSE(result) << name;
+        EXPECT_EQ(result.message + ": " + result.reason.substr(result.reason.find(": ") + 2),
+                  expected + "; choose another file") << name;
+        EXPECT_NE(result.reason.find(" would replace " + record + ", which holds this project"), std::string::npos)
+            << name;
+        EXPECT_EQ(folder.read("roads.met"), text) << name;
+    }
+    ASSERT_TRUE(project.SaveAs(record)) << "Save writes the whole project";
+
+    // Once saved under another name, that file holds the project.
+    ASSERT_TRUE(project.SaveAs(folder.path("roads.vnp")));
+    EXPECT_FALSE(project.BuildMetadataFile(folder.path("roads.vnp")));
+    EXPECT_TRUE(project.BuildMetadataFile(record));
+
+    ASSERT_TRUE(project.ImportXml(xml));
+    const auto overXml = project.SaveAs(xml);
+    EXPECT_FALSE(overXml);
+    EXPECT_NE(overXml.reason.find("project text would take the place of the XML record"), std::string::npos);
+    EXPECT_FALSE(project.ExportXml(xml));
+    EXPECT_TRUE(project.SaveAs(folder.path("imported.vnp")));
 }
 
 TEST(Project, BuildIsEnabledOnceTheMandatorySectionsAreComplete)
@@ -172,20 +217,35 @@ TEST(Project, OpenReportsFilesThatCannotBeReadAndKeepsAnEmptyProject)
     }
 }
 
-TEST(Project, FilesWithoutMetadataOpenEmptyWithAWarning)
+// Reading a file that holds no metadata is no success, and must not cost
+// the user the project that was open.
+TEST(Project, FilesWithoutMetadataFailAndKeepTheOpenProject)
 {
     TemporaryFolder folder;
-    const auto binary = folder.write("image.gif", std::string("GIF89a\0\0\x01\xff\n\0\0", 13));
-    const auto empty = folder.write("empty.vnp", "");
-    const auto metadata = folder.write("a.met", "Metadata_Reference_Information:\r\n");
-    for (const auto &path : {binary, empty}) {
+    const std::vector<std::pair<std::string, std::string>> files{
+        {folder.write("image.gif", std::string("GIF89a\0\0\x01\xff\n\0\0", 13)), "the file is not text"},
+        {folder.write("empty.vnp", ""), "the file is empty"},
+        {folder.write("blank.vnp", std::string(70'000, ' ') + "\r\n\t\r\n"), "the file is empty"},
+        {folder.write("letter.txt", "Dear reader,\r\nthe roads were surveyed in 1996.\r\n"),
+         "no line of it names an element of the standard"},
+    };
+    const auto record = folder.write("roads.met", "Identification_Information:\r\n\tStatus:\r\n\t\tProgress: Complete\r\n");
+    for (const auto &[path, reason] : files) {
         Project project;
+        ASSERT_TRUE(project.Open(record));
+        const auto before = project.treeGeneration();
         const auto result = project.Open(path);
-        EXPECT_TRUE(result) << path;
-        EXPECT_EQ(result.warning, path + " holds no metadata");
+        EXPECT_FALSE(result) << path;
+        EXPECT_EQ(result.message, "Error reading file");
+        EXPECT_EQ(result.reason, path + " holds no metadata: " + reason);
+        EXPECT_EQ(project.treeGeneration(), before) << path;
+        EXPECT_EQ(project.displayName(), "roads") << path;
+        StringTextWriter saved;
+        project.writeProject(saved);
+        EXPECT_NE(saved.text().find("\t\tProgress: Complete\r\n"), std::string::npos) << path;
     }
     Project project;
-    EXPECT_EQ(project.Open(metadata).warning, "");
+    EXPECT_EQ(project.Open(folder.write("a.met", "Metadata_Reference_Information:\r\n")).warning, "");
 }
 
 // A file of more than one piece is read piece by piece; its first piece

@@ -165,8 +165,14 @@ TEST(SectionTreeRules, RestoringAlternativesChoosesTheFirstThatHoldsData)
     t.top().Data->UpdateFillState();
     restoreAlternatives(t.tree);
     EXPECT_EQ(t.geographic().StateIndex, NodeState::Chosen);
-    EXPECT_FALSE(t.planar().Data->Active);
     EXPECT_EQ(t.geographic().OverlayIndex, NodeOverlay::Complete);
+    // The record gave both: the other stays active, to be written back,
+    // until the user chooses; that choice settles the group.
+    EXPECT_EQ(t.planar().StateIndex, NodeState::Unchosen);
+    EXPECT_TRUE(t.planar().Data->Active);
+    EXPECT_TRUE(chooseAlternative(t.planar()));
+    EXPECT_FALSE(t.geographic().Data->Active);
+    EXPECT_TRUE(t.planar().Data->Active);
 
     TestTree onlyPlanar;
     onlyPlanar.valueOf(onlyPlanar.planar()).Value = "y";

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "check/ProblemsPanel.h"
 #include "model/MetaItem.h"
 
 #include <QFileInfo>
@@ -58,19 +59,27 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsReportedAndLeavesANewProject)
     openSurvey();
     prompts.fileNames.push_back(path("missing.vnp"));
     menuItem("Open1")->trigger();
-    EXPECT_EQ(prompts.shown.last(), "error: Error reading file");
+    EXPECT_TRUE(prompts.shown.last().startsWith("error: Error reading file\n" + path("missing.vnp") + ": "))
+        << prompts.shown.last().toStdString();
     EXPECT_EQ(projectTab(), "New Project");
     EXPECT_EQ(node("Geographic").StateIndex, NodeState::Chosen);
     EXPECT_FALSE(menuItem("BuildAll1")->isEnabled());
 }
 
-TEST_F(FileCommands, AFileWithoutMetadataOpensEmptyWithAWarning)
+// Reading a file that holds nothing of a record is no success, and the
+// project that was open stays as it was.
+TEST_F(FileCommands, AFileWithoutMetadataIsReportedAndKeepsTheOpenProject)
 {
+    openSurvey();
     const auto picture = folder.write("picture.gif", std::string("GIF89a\0\0\x01\xff\n", 11));
     prompts.fileNames.push_back(QString::fromStdString(picture));
     menuItem("Open1")->trigger();
-    EXPECT_EQ(prompts.shown.last(), QString::fromStdString("information: " + picture + " holds no metadata"));
-    EXPECT_EQ(projectTab(), "picture");
+    EXPECT_EQ(prompts.shown.last(),
+              QString::fromStdString("error: Error reading file\n" + picture + " holds no metadata: the file is not text"));
+    EXPECT_EQ(projectTab(), "survey");
+    expectShown(node("Planar"), NodeImage::KeyDots, NodeOverlay::Complete, NodeState::Chosen);
+    EXPECT_TRUE(menuItem("BuildAll1")->isEnabled());
+    EXPECT_FALSE(window->isModified());
 }
 
 // A record from another tool holds elements of a later edition: they are
@@ -167,7 +176,8 @@ TEST_F(FileCommands, AFailedSaveIsReportedAndKeepsTheWorkUnsaved)
     std::filesystem::create_directory(folder.path("taken.vnp"));
     prompts.fileNames = {path("taken.vnp")};
     menuItem("Save1")->trigger();
-    EXPECT_EQ(prompts.shown.last(), "error: Error writing project file");
+    EXPECT_TRUE(prompts.shown.last().startsWith("error: Error writing project file\n" + path("taken.vnp")))
+        << prompts.shown.last().toStdString();
     EXPECT_TRUE(window->isModified());
 }
 
@@ -194,6 +204,56 @@ TEST_F(FileCommands, BuildMetadataFileWritesTheCompleteSections)
     menuItem("BuildAll1")->trigger();
     EXPECT_EQ(folder.read("out.met"), crlf({"Identification_Information:", "\tStatus:", "\t\tProgress: Complete",
                                              "Metadata_Reference_Information:", "\tMetadata_Date: 19970115"}));
+}
+
+// The metadata file and a section file hold less than the project: they
+// never take the place of the file the project was read from.
+TEST_F(FileCommands, BuildRefusesToReplaceTheFileTheProjectWasReadFrom)
+{
+    openSurvey();
+    const auto survey = folder.read("survey.met");
+    prompts.fileNames.push_back(path("survey.met"));
+    menuItem("BuildAll1")->trigger();
+    EXPECT_EQ(prompts.shown.last(), "error: Error writing Metadata file\n" + path("survey.met") + " would replace "
+                                        + path("survey.met")
+                                        + ", which holds this project: a metadata file holds only the complete "
+                                          "sections; choose another file");
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+
+    const auto section = folder.write("roads.ID", surveyProjectText());
+    prompts.fileNames.push_back(QString::fromStdString(section));
+    menuItem("Open1")->trigger();
+    click(node("Identification"));
+    menuItem("BuildSection1")->trigger();
+    EXPECT_TRUE(prompts.shown.last().startsWith("error: Error writing ID file\n" + path("roads.ID") + " would replace "))
+        << prompts.shown.last().toStdString();
+    EXPECT_EQ(folder.read("survey.met"), survey);
+    EXPECT_EQ(folder.read("roads.ID"), surveyProjectText());
+}
+
+// A build that leaves out values says which, and offers the Problems panel.
+TEST_F(FileCommands, BuildSaysWhatItLeftOutAndOffersTheProblems)
+{
+    prompts.fileNames.push_back(QString::fromStdString(folder.write(
+        "roads.met", surveyProjectText()
+                         + crlf({"Data_Quality_Information:", "\tLineage:", "\t\tProcess_Step:",
+                                 "\t\t\tProcess_Description: Digitized from the county maps."}))));
+    menuItem("Open1")->trigger();
+    ASSERT_FALSE(window->problemsPanel()->isVisible());
+    const QString leftOut = "Data Quality is left out, being incomplete. Lineage/Process Step/Process Step 1/Date of "
+                            "Process: Process Date is missing; the standard requires it";
+    prompts.fileNames.push_back(path("out.met"));
+    prompts.answers = {QMessageBox::No};
+    menuItem("BuildAll1")->trigger();
+    EXPECT_EQ(prompts.shown.last(), "question: " + leftOut + "\n\nShow the Problems panel?");
+    EXPECT_FALSE(window->problemsPanel()->isVisible());
+    EXPECT_EQ(folder.read("out.met").find("Data_Quality_Information"), std::string::npos);
+
+    prompts.fileNames.push_back(path("out.met"));
+    prompts.answers = {QMessageBox::Yes};
+    menuItem("BuildAll1")->trigger();
+    EXPECT_TRUE(window->problemsPanel()->isVisible());
+    EXPECT_TRUE(menuItem("Problems1")->isChecked());
 }
 
 TEST_F(FileCommands, BuildSectionWritesTheTopLevelSectionBesideTheProject)
@@ -259,7 +319,8 @@ TEST_F(FileCommands, AnsweringYesToAFailingSaveKeepsTheProject)
     prompts.answers = {QMessageBox::Yes};
     prompts.fileNames = {path("taken.vnp")};
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(prompts.shown.last(), "error: Error writing project file");
+    EXPECT_TRUE(prompts.shown.last().startsWith("error: Error writing project file\n" + path("taken.vnp")))
+        << prompts.shown.last().toStdString();
     EXPECT_EQ(node("Local").StateIndex, NodeState::Chosen);
 }
 

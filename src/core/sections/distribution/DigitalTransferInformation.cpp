@@ -29,9 +29,11 @@ TMetaDObject *TFormatVersionNumber_VersionDateandSpecificationSection::FindByLin
     auto *found = TMetaSection::FindByLine(line);
     auto &number = versionNumber();
     auto &date = versionDate();
+    // The version given is the one chosen; a record that gives both keeps
+    // both until the user chooses in the sheet.
     if ((found == &number || found == &date) && (holdsData(number) || holdsData(date))) {
         number.Active = holdsData(number);
-        date.Active = !number.Active;
+        date.Active = holdsData(date);
     }
     return found;
 }
@@ -61,7 +63,7 @@ void TFormatVersionNumber_VersionDateandSpecificationSection::WriteProject(MetaT
     // A version never chosen counts as the number, as reading decides.
     const auto &chosen = number.Active ? number : date;
     for (auto *version : {&number, &date}) {
-        if (version == &chosen || !holdsData(chosen))
+        if (version->Active || !holdsData(chosen))
             version->WriteProject(file, Level);
     }
     Children.Items(2)->WriteProject(file, Level);

@@ -68,9 +68,20 @@ bool holdsAnyValue(const TMetaDObject &element)
 
 TMetaDObject *TDigitalTransferOptionRecordSection::FindByLine(std::string_view line)
 {
-    if (isOptionTag(LineKey(line)) && holdsAnyValue(*this))
-        return nullptr;
+    if (isOptionTag(LineKey(line)) && holdsAnyValue(*this)) {
+        auto &next = static_cast<TDigitalTransferOptionRecordSection &>(*Parent()->AddRecord());
+        next.SharesHeading = true;
+        return next.FindByLine(line);
+    }
     return TMetaSection::FindByLine(line);
+}
+
+void TDigitalTransferOptionRecordSection::WriteProject(MetaTextWriter &file, int level)
+{
+    if (SharesHeading)
+        writeUnderPreviousHeading(file, level, WriteMode::Project);
+    else
+        TMetaSection::WriteProject(file, level);
 }
 
 TMetaDObject *TDigitalTransferOptionDynamicSection::FindByLine(std::string_view line)

@@ -94,13 +94,19 @@ public:
     static constexpr MetaTraits traits{
         .TagName = "Digital_Transfer_Option", .Obligation = Mandatory, .StandardNumber = " 6.4.2.2 "};
 
+    // Read under the heading of the transfer option before it: the
+    // standard's 1998 edition lets one Digital_Transfer_Option name several
+    // options, and the project is written back in that shape.
+    bool SharesHeading = false;
+
     // Complete when a chosen option is complete.
     bool UpdateFillState() override;
 
     // An option line after an option that holds values starts the next
-    // transfer option: each transfer option here holds one of the two, while
-    // the standard lets files name several in one.
+    // transfer option, under this one's heading: each transfer option here
+    // holds one of the two.
     TMetaDObject *FindByLine(std::string_view line) override;
+    void WriteProject(MetaTextWriter &file, int level) override;
 };
 
 class TDigitalTransferOptionDynamicSection : public RecordListSection {

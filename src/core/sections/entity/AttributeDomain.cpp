@@ -173,8 +173,13 @@ void TAttributeDomainValuesDlgSection::chooseKind(const TMetaDObject *chosen)
 TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line)
 {
     const auto read = domainKindOf(LineKey(line));
-    if (KindClaimed || !read)
+    if (!read)
         return nullptr;
+    if (KindClaimed) {
+        auto &next = static_cast<TAttributeDomainValuesDlgSection &>(*Parent()->AddRecord());
+        next.SharesHeading = true;
+        return next.FindByLine(line);
+    }
     KindClaimed = true;
     auto &chosen = kind(*read);
     chosen.Active = true;
@@ -198,12 +203,15 @@ bool TAttributeDomainValuesDlgSection::UpdateFillState()
     return complete;
 }
 
-void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int level)
+void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int level, WriteMode mode)
 {
     if (!Active)
         return;
     Level = level + 1;
-    file.writeHeader(Level, TagName);
+    // The metadata file leaves incomplete records out: there each record
+    // has a heading of its own.
+    if (!SharesHeading || mode == WriteMode::Build)
+        file.writeHeader(Level, TagName);
     // Only the chosen kind is written, so that values left behind on another
     // kind's page never come back as a second kind. Written in project form
     // in both modes: the build reaches here only when the chosen kind is
@@ -216,12 +224,12 @@ void TAttributeDomainValuesDlgSection::writeDomain(MetaTextWriter &file, int lev
 
 void TAttributeDomainValuesDlgSection::WriteMetadata(MetaTextWriter &file, int level)
 {
-    writeDomain(file, level);
+    writeDomain(file, level, WriteMode::Build);
 }
 
 void TAttributeDomainValuesDlgSection::WriteProject(MetaTextWriter &file, int level)
 {
-    writeDomain(file, level);
+    writeDomain(file, level, WriteMode::Project);
 }
 
 TAttributeDomainValuesDynamicSection::TAttributeDomainValuesDynamicSection()
@@ -233,9 +241,7 @@ TMetaDObject *TAttributeDomainValuesDynamicSection::FindByLine(std::string_view 
 {
     if (auto *record = claimOnRecordTag(line, domainValuesTag))
         return record;
-    // Files written to the standard's later revision list several
-    // Enumerated_Domain (or Range_Domain) under one Attribute_Domain_Values;
-    // each further kind becomes a record of its own, as written here.
+    // A kind line without the heading of its record opens one.
     if (!isDomainKindTag(LineKey(line)))
         return nullptr;
     return ClaimRecord()->FindByLine(line);

@@ -104,6 +104,10 @@ public:
     // The reader has given this record its kind; a further kind line starts
     // the next record instead of merging into this one.
     bool KindClaimed = false;
+    // Read under the heading of the record before it, as files of the
+    // standard's 1998 edition list several enumerated domains in one
+    // Attribute_Domain_Values; the project is written back in that shape.
+    bool SharesHeading = false;
 
     TMetaDObject *FindByLine(std::string_view line) override;
     bool UpdateFillState() override;
@@ -130,7 +134,7 @@ public:
     void chooseKind(const TMetaDObject *kind);
 
 private:
-    void writeDomain(MetaTextWriter &file, int level);
+    void writeDomain(MetaTextWriter &file, int level, WriteMode mode);
 };
 
 class TAttributeDomainValuesDynamicSection : public AnyRecordDynamicSection {

@@ -47,7 +47,11 @@ TMetaDObject *KeywordKindSection<Kind>::FindByLine(std::string_view line)
         return this;
     }
     if (key == Kind.ThesaurusTag) {
-        addThesaurus().thesaurus().AppendValue(LineValue(line));
+        // The thesaurus may follow its group's keywords; only a second
+        // thesaurus starts the next group.
+        auto *last = static_cast<KeywordThesaurusSection<Kind> *>(Children.Last());
+        auto &record = (m_groupOpened || !last || !last->thesaurus().Value.empty()) ? addThesaurus() : *last;
+        record.thesaurus().AppendValue(LineValue(line));
         return this;
     }
     if (key == Kind.KeywordTag) {

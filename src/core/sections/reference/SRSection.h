@@ -10,6 +10,11 @@ class TSRSection : public TMetaSection {
 public:
     TSRSection();
 
+    // Complete once a coordinate system is, as for any section whose
+    // children are all "mandatory if applicable"; but a system given in part
+    // applies to the data set and is not complete, so neither is the
+    // section: the build would otherwise write it without that system.
+    bool UpdateFillState() override;
     void WriteMetadata(MetaTextWriter &file, int level) override;
 };
 

@@ -93,21 +93,35 @@ INSTANTIATE_TEST_SUITE_P(BothForms, TwoDistributors,
                                                                    + secondDistributor}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(DistributionRead, LinesBeforeTheNextDistributorBelongToTheRecordBefore)
+// A heading opens a record, whichever of its elements comes first; under
+// one heading, each Distributor line opens the next record, and lines
+// before it still belong to the record before.
+TEST(DistributionRead, AHeadingOrADistributorOpensTheNextRecord)
 {
-    DistributionProject p(crlf({
-        "Distribution_Information:",
-        "\tDistributor:",
-        "\tDistribution_Liability: None",
-        "Distribution_Information:",
-        "\tResource_Description: Early",
-        "\tDistributor:",
-        "\tDistribution_Liability: Later",
-    }));
-    ASSERT_EQ(p.list().Children.Count(), 2);
-    EXPECT_EQ(itemValue(p.record(0), "EdtResourceDescription"), "Early");
-    EXPECT_EQ(itemValue(p.record(1), "EdtResourceDescription"), "");
-    EXPECT_EQ(itemValue(p.record(1), "MemDistributionLiability"), "Later");
+    struct Case {
+        const char *name;
+        Lines lines;
+        const char *firstLiability;
+        const char *secondDescription;
+    };
+    const std::vector<Case> cases{
+        {"heading per record",
+         {"Distribution_Information:", "\tDistributor:", "\tDistribution_Liability: None",
+          "Distribution_Information:", "\tDistribution_Liability: Later", "\tResource_Description: Early",
+          "\tDistributor:"},
+         "None", "Early"},
+        {"one heading",
+         {"Distribution_Information:", "\tDistributor:", "\tDistribution_Liability: None",
+          "\tResource_Description: Early", "\tDistributor:", "\tDistribution_Liability: Later"},
+         "None", ""},
+    };
+    for (const auto &c : cases) {
+        DistributionProject p(crlf(c.lines));
+        ASSERT_EQ(p.list().Children.Count(), 2) << c.name;
+        EXPECT_EQ(itemValue(p.record(0), "MemDistributionLiability"), c.firstLiability) << c.name;
+        EXPECT_EQ(itemValue(p.record(1), "MemDistributionLiability"), "Later") << c.name;
+        EXPECT_EQ(itemValue(p.record(1), "EdtResourceDescription"), c.secondDescription) << c.name;
+    }
 }
 
 TEST(DistributionRead, RecordTagsOfNestedListsFillTheFirstRecordThenAddRecords)
@@ -202,7 +216,8 @@ TEST(DistributionRead, OptionTagsReadInAnyLetterCaseAndAreWrittenAsTheStandardSp
 }
 
 // The format version is a choice between number and date: the one read
-// with data becomes the active one, the number when both hold data.
+// with data becomes the active one; a record that gives both keeps both
+// until the user chooses.
 TEST(DistributionRead, FormatVersionReadChoosesTheVersionThatHoldsData)
 {
     struct Case {
@@ -214,8 +229,8 @@ TEST(DistributionRead, FormatVersionReadChoosesTheVersionThatHoldsData)
         {{}, true, true},
         {{"Format_Version_Number: 2.1"}, true, false},
         {{"Format_Version_Date: 19990101"}, false, true},
-        {{"Format_Version_Date: 19990101", "Format_Version_Number: 2.1"}, true, false},
-        {{"Format_Version_Number: 2.1", "Format_Version_Date: 19990101"}, true, false},
+        {{"Format_Version_Date: 19990101", "Format_Version_Number: 2.1"}, true, true},
+        {{"Format_Version_Number: 2.1", "Format_Version_Date: 19990101"}, true, true},
         {{"Format_Version_Number:", "Format_Specification: ISO 8211"}, true, true},
     };
     for (const auto &c : cases) {

@@ -213,21 +213,24 @@ TEST(AttributeDomain, ChoosingNoKindSwitchesAllOffAndKeepsTheirValues)
     EXPECT_EQ(item(domain, "EdtUnrepresentableDomain").Value, "Free text");
 }
 
+// The standard's 1998 edition lists several enumerated domains under one
+// Attribute_Domain_Values: each becomes a record of its own, and the project
+// keeps them under the one heading; the metadata file gives each its own.
 TEST(AttributeDomain, KindsRepeatedUnderOneHeadingBecomeRecordsOfTheirOwn)
 {
-    const auto text = attributeWith({{3, "Attribute_Domain_Values:"},
-                                     {4, "Enumerated_Domain:"},
-                                     {5, "Enumerated_Domain_Value: P"},
-                                     {5, "Enumerated_Domain_Value_Definition: Paved"},
-                                     {5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
-                                     {4, "Enumerated_Domain:"},
-                                     {5, "Enumerated_Domain_Value: G"},
-                                     {5, "Enumerated_Domain_Value_Definition: Gravel"},
-                                     {5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
-                                     {4, "Range_Domain:"},
-                                     {5, "Range_Domain_Minimum: 1"},
-                                     {5, "Range_Domain_Maximum: 8"}});
-    EntityProject opened(text);
+    const auto domainLines = indented({{3, "Attribute_Domain_Values:"},
+                                      {4, "Enumerated_Domain:"},
+                                      {5, "Enumerated_Domain_Value: P"},
+                                      {5, "Enumerated_Domain_Value_Definition: Paved"},
+                                      {5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
+                                      {4, "Enumerated_Domain:"},
+                                      {5, "Enumerated_Domain_Value: G"},
+                                      {5, "Enumerated_Domain_Value_Definition: Gravel"},
+                                      {5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
+                                      {4, "Range_Domain:"},
+                                      {5, "Range_Domain_Minimum: 1"},
+                                      {5, "Range_Domain_Maximum: 8"}});
+    EntityProject opened(attributeWith({}) + domainLines);
     auto &domains = opened.attribute(0, 0).domainValues();
     ASSERT_EQ(domains.Children.Count(), 3);
     EXPECT_EQ(item(opened.domain(0, 0, 1), "EdtEnumeratedDomainValue").Value, "G");
@@ -235,10 +238,11 @@ TEST(AttributeDomain, KindsRepeatedUnderOneHeadingBecomeRecordsOfTheirOwn)
     EXPECT_EQ(childTexts(*domains.TreeNode), (std::vector<std::string>{"Attribute Domain Values 1",
                                                                      "Attribute Domain Values 2",
                                                                      "Attribute Domain Values 3"}));
-    EXPECT_NE(opened.projectText().find(indented({{5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
-                                                  {3, "Attribute_Domain_Values:"},
-                                                  {4, "Enumerated_Domain:"},
-                                                  {5, "Enumerated_Domain_Value: G"}})),
+    EXPECT_NE(opened.projectText().find(domainLines), std::string::npos) << opened.projectText();
+    EXPECT_NE(opened.metadataText().find(indented({{5, "Enumerated_Domain_Value_Definition_Source: Producer defined"},
+                                                   {3, "Attribute_Domain_Values:"},
+                                                   {4, "Enumerated_Domain:"},
+                                                   {5, "Enumerated_Domain_Value: G"}})),
               std::string::npos);
 }
 

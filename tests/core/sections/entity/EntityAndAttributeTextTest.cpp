@@ -65,28 +65,31 @@ TEST(EntityAndAttributeText, FixtureReadsIntoItsRecords)
     EXPECT_EQ(opened.detailedDescription(1).FillState, fsComplete);
 }
 
-TEST(EntityAndAttributeText, OneHeadingAboveAllRecordsReadsAsSeparateRecords)
+// A heading bounds its record: a second entity type or overview under one
+// heading stays in that record as kept content, written back where it
+// stood, and never starts a record of its own.
+TEST(EntityAndAttributeText, ASecondRecordUnderOneHeadingStaysInThatRecord)
 {
-    auto oneHeading = keepFirstOnly(entityProjectText(), "\tDetailed_Description:\r\n");
+    const auto oneHeading = keepFirstOnly(entityProjectText(), "\tDetailed_Description:\r\n");
     ASSERT_NE(oneHeading, entityProjectText());
-    EntityProject opened(oneHeading);
-    EXPECT_EQ(opened.detailedDescriptions().Children.Count(), 2);
-    EXPECT_EQ(opened.projectText(), entityProjectText());
-
     const auto overviews = indented({{0, "Entity_and_Attribute_Information:"},
                                      {1, "Overview_Description:"},
                                      {2, "Entity_and_Attribute_Overview: Roads"},
                                      {2, "Entity_and_Attribute_Detail_Citation: Road inventory"},
                                      {2, "Entity_and_Attribute_Overview: Bridges"},
                                      {2, "Entity_and_Attribute_Detail_Citation: Bridge reports"}});
-    EntityProject twoOverviews(overviews);
-    ASSERT_EQ(twoOverviews.overviews().Children.Count(), 2);
-    EXPECT_EQ(childTexts(twoOverviews.node({"Overview Description"})),
-              (std::vector<std::string>{"Overview Description 1", "Overview Description 2"}));
-    const auto secondOverview = indented({{1, "Overview_Description:"},
-                                          {2, "Entity_and_Attribute_Overview: Bridges"},
-                                          {2, "Entity_and_Attribute_Detail_Citation: Bridge reports"}});
-    EXPECT_NE(twoOverviews.metadataText().find(secondOverview), std::string::npos);
+    for (const auto &text : {oneHeading, overviews}) {
+        EntityProject opened(text);
+        EXPECT_EQ(opened.detailedDescriptions().Children.Count(), 1);
+        EXPECT_EQ(opened.overviews().Children.Count(), 1);
+        EXPECT_GT(unknownLineCount(opened.section()), 0u);
+        const auto saved = opened.projectText();
+        EXPECT_EQ(EntityProject(saved).projectText(), saved);
+        for (const auto &line : {"Entity_Type_Label: Bridges", "Entity_and_Attribute_Overview: Bridges"}) {
+            if (text.find(line) != std::string::npos)
+                EXPECT_NE(saved.find(line), std::string::npos) << line;
+        }
+    }
 }
 
 TEST(EntityAndAttributeText, AHeadingKeepsTheCitationsOfAnOverviewWithoutTextApart)

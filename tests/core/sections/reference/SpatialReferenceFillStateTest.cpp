@@ -5,6 +5,8 @@
 #include "sections/reference/MapProjection.h"
 #include "sections/reference/PlanarCoordinateInformation.h"
 #include "sections/reference/VerticalCoordinateSystem.h"
+#include "model/MetaTextWriter.h"
+#include "workspace/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,47 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Depth_Encoding_Method: Implicit coordinate"},
                                  fsComplete)),
     caseName);
+
+const Lines depthSystem{"Vertical_Coordinate_System_Definition:", "Depth_System_Definition:",
+                        "Depth_Datum_Name: Mean sea level", "Depth_Resolution: 0.1", "Depth_Distance_Units: Meters",
+                        "Depth_Encoding_Method: Implicit coordinate"};
+const Lines planarSystem{"Horizontal_Coordinate_System_Definition:", "Planar:", "Map_Projection:",
+                         "Map_Projection_Name: Mercator", "Mercator:", "Standard_Parallel: 0.0",
+                         "Longitude_of_Central_Meridian: 0.0", "False_Easting: 0.0", "False_Northing: 0.0",
+                         "Planar_Coordinate_Information:"};
+
+// One coordinate system makes the section complete; one given in part
+// applies to the data set and leaves it partial, as the build must not
+// write the section without it. The section's systems are made with the
+// section tree, so the cases read into a whole project.
+TEST(SpatialReferenceSection, IsCompleteOnlyWhenEverySystemGivenIs)
+{
+    const Lines partialDepth{"Vertical_Coordinate_System_Definition:", "Depth_System_Definition:",
+                             "Depth_Datum_Name: Mean sea level"};
+    const Lines geodeticModel{"Geodetic_Model:", "Horizontal_Datum_Name: North American Datum of 1983",
+                              "Ellipsoid_Name: Geodetic Reference System 80", "Semi-major_Axis: 6378137",
+                              "Denominator_of_Flattening_Ratio: 298.257222101"};
+    const std::vector<std::pair<std::string, Lines>> cases{
+        {"complete", depthSystem},
+        {"complete", planarSystem + coordinatePair + meters + geodeticModel + depthSystem},
+        {"partial", planarSystem + Lines{"Planar_Coordinate_Encoding_Method: coordinate pair"} + meters + geodeticModel
+                        + depthSystem},
+        {"partial", planarSystem + coordinatePair + meters + geodeticModel + partialDepth},
+    };
+    for (const auto &[state, lines] : cases) {
+        std::string text = "Spatial_Reference_Information:\r\n";
+        for (const auto &line : lines)
+            text += line + "\r\n";
+        Project project;
+        project.ReadText(text);
+        const auto &section = *project.Tree().findTopLevel("Spatial Reference")->Data;
+        EXPECT_EQ(section.FillState, state == "complete" ? fsComplete : fsPartial) << text;
+        StringTextWriter built;
+        project.writeMetadata(built);
+        EXPECT_EQ(built.text().find("\nSpatial_Reference_Information:\r\n") != std::string::npos, state == "complete")
+            << text;
+    }
+}
 
 } // namespace
 } // namespace tarnwick

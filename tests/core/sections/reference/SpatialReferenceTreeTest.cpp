@@ -175,7 +175,9 @@ struct RestoreCase {
 
 class SpatialReferenceAlternatives : public ::testing::TestWithParam<RestoreCase> {};
 
-TEST_P(SpatialReferenceAlternatives, OpenChoosesTheFirstThatHoldsData)
+// An alternative that holds data beside the chosen one stays active and is
+// written back, until the user chooses between them; empty ones are off.
+TEST_P(SpatialReferenceAlternatives, OpenChoosesTheFirstThatHoldsDataAndKeepsTheOthers)
 {
     std::string text = crlf({"Spatial_Reference_Information:", "Horizontal_Coordinate_System_Definition:"});
     for (const auto &line : GetParam().lines)
@@ -189,10 +191,11 @@ TEST_P(SpatialReferenceAlternatives, OpenChoosesTheFirstThatHoldsData)
     EXPECT_LT(chosen.ImageIndex, NodeImage::GreyKey);
     for (const auto &path : GetParam().unchosen) {
         auto &unchosen = nodeAt(project, path);
+        const bool holdsData = unchosen.Data->FillState != fsEmpty;
         EXPECT_EQ(unchosen.StateIndex, NodeState::Unchosen) << unchosen.Text;
-        EXPECT_FALSE(unchosen.Data->Active) << unchosen.Text;
+        EXPECT_EQ(unchosen.Data->Active, holdsData) << unchosen.Text;
         EXPECT_GE(unchosen.ImageIndex, NodeImage::GreyKey) << unchosen.Text;
-        EXPECT_EQ(projectTextOf(*unchosen.Data), "") << unchosen.Text;
+        EXPECT_EQ(projectTextOf(*unchosen.Data).empty(), !holdsData) << unchosen.Text;
     }
 }
 
