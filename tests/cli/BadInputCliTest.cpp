@@ -260,13 +260,19 @@ std::string replaced(std::string text, const std::string &from, const std::strin
     return text;
 }
 
-// Odd layouts of the same record save to exactly what the plain file saves to.
+// Odd layouts of the same record save to exactly what the plain file saves
+// to; only a byte-order mark is told, as the encoding it names.
 TEST(CliBadInput, OddLayoutsReadAsThePlainFile)
 {
-    const std::vector<std::pair<std::string, std::string>> layouts{
+    struct Layout {
+        std::string name;
+        std::string content;
+        std::string told = {};
+    };
+    const std::vector<Layout> layouts{
         {"LF line ends", replaced(readableProject, "\r\n", "\n")},
         {"CR-only line ends", replaced(readableProject, "\r\n", "\r")},
-        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + std::string(readableProject)},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + std::string(readableProject), ": read as UTF-8"},
         {"20,000 levels of indentation", indentedEveryLine(readableProject, 20'000)},
     };
     TemporaryFolder folder;
@@ -276,10 +282,11 @@ TEST(CliBadInput, OddLayoutsReadAsThePlainFile)
               0);
     const auto expected = folder.read("plain-saved.vnp");
     ASSERT_NE(expected.find("\t\t\tOriginator: County Survey Office\r\n"), std::string::npos) << expected;
-    for (const auto &[name, content] : layouts) {
-        const auto run = runCli("save " + folder.write("in.vnp", content) + " -o " + folder.path("out.vnp"), folder);
+    for (const auto &[name, content, told] : layouts) {
+        const auto input = folder.write("in.vnp", content);
+        const auto run = runCli("save " + input + " -o " + folder.path("out.vnp"), folder);
         EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
-        EXPECT_EQ(run.err, "") << name;
+        EXPECT_EQ(run.err, told.empty() ? "" : "tarnwick-cli: warning: " + input + told + "\n") << name;
         EXPECT_EQ(folder.read("out.vnp"), expected) << name;
     }
 }
@@ -315,8 +322,9 @@ TEST(CliBadInput, HugeRecordsKeepEveryValue)
     EXPECT_NE(saved.find("\t\t\tTitle: " + longTitle + "\r\n"), std::string::npos);
 }
 
-// A value's bytes are kept as they are, whatever character set they were
-// written in; only leading and trailing blanks and control characters go.
+// A value's bytes are kept as they are, unless the file is UTF-8, which is
+// saved as Windows-1252 with '?' for what that cannot hold; only leading
+// and trailing blanks and control characters go.
 TEST(CliBadInput, TextBytesOfEveryValueSurviveOpenAndSave)
 {
     std::string everyByte = "<";
@@ -325,22 +333,27 @@ TEST(CliBadInput, TextBytesOfEveryValueSurviveOpenAndSave)
             everyByte += static_cast<char>(byte);
     }
     everyByte += ">";
-    const std::vector<std::pair<std::string, std::string>> values{
+    struct Value {
+        std::string name;
+        std::string value;
+        std::string saved = value;
+    };
+    const std::vector<Value> values{
         {"every byte", everyByte},
         {"Windows-1252", "Stra\xDF" "e \x80 \x93quoted\x94 caf\xE9"},
-        {"UTF-8", "Stra\xC3\x9F" "e \xE2\x82\xAC caf\xC3\xA9 \xF0\x9F\x97\xBA"},
+        {"UTF-8", "Stra\xC3\x9F" "e \xE2\x82\xAC caf\xC3\xA9 \xF0\x9F\x97\xBA", "Stra\xDF" "e \x80 caf\xE9 ?"},
         {"invalid UTF-8", "\xC3\x28 \xE2\x28\xA1 \xF8\xA1\xA1\xA1\xA1"},
     };
     TemporaryFolder folder;
-    for (const auto &[name, value] : values) {
+    for (const auto &[name, value, expected] : values) {
         const auto project = "Identification_Information:\r\n\tCitation:\r\n\t\tCitation_Information:\r\n"
                              "\t\t\tTitle: "
             + value + "\r\n\tDescription:\r\n\t\tAbstract: " + value + "\r\n";
         const auto run = runCli("save " + folder.write("in.vnp", project) + " -o " + folder.path("out.vnp"), folder);
         ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
         const auto saved = folder.read("out.vnp");
-        EXPECT_NE(saved.find("\t\t\tTitle: " + value + "\r\n"), std::string::npos) << name;
-        EXPECT_NE(saved.find("\t\tAbstract: " + value + "\r\n"), std::string::npos) << name;
+        EXPECT_NE(saved.find("\t\t\tTitle: " + expected + "\r\n"), std::string::npos) << name;
+        EXPECT_NE(saved.find("\t\tAbstract: " + expected + "\r\n"), std::string::npos) << name;
     }
 }
 

@@ -38,4 +38,16 @@ TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path)
     return element;
 }
 
+std::string tagPathOf(const TMetaDObject &element)
+{
+    std::string path;
+    for (const auto *at = &element; at; at = at->Parent()) {
+        const std::string_view tag = at->TagName;
+        if (tag.empty())
+            continue;
+        path.insert(0, path.empty() ? std::string(tag) : std::string(tag) + "/");
+    }
+    return path;
+}
+
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tarnwick {
@@ -13,5 +14,12 @@ class TMetaDObject;
 std::optional<std::vector<int>> pathBelow(const TMetaDObject &ancestor, const TMetaDObject *element);
 // The element at `path` below `start`, if the record has one there.
 TMetaDObject *follow(TMetaDObject &start, const std::vector<int> &path);
+
+
+// The tags from the top-level section down to `element`, joined by '/'
+// ("Identification_Information/Keywords/Theme/Theme_Keyword"): where a
+// message tells a user to look. Elements without a tag of their own add
+// nothing.
+std::string tagPathOf(const TMetaDObject &element);
 
 } // namespace tarnwick

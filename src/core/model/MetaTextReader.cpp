@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tarnwick {
@@ -69,6 +70,9 @@ public:
     }
 
     void readLine(std::string_view line);
+    // Notes `count` characters of the line just read that were read as '?'
+    // at the element that took the line, or that keeps it as unknown content.
+    void noteUnrepresentable(std::string_view line, std::size_t count);
     ReadReport report() const { return m_report; }
 
 private:
@@ -325,6 +329,20 @@ void MetaTextReader::keepUnknownLine(std::string_view text, int indentation)
     ++m_report.UnknownLines;
 }
 
+void MetaTextReader::noteUnrepresentable(std::string_view line, std::size_t count)
+{
+    std::string path;
+    if (m_unknown) {
+        path = tagPathOf(*m_unknown->holder);
+        const auto key = LineKey(trimmed(line));
+        if (!key.empty())
+            path.append("/").append(key);
+    } else if (!m_stack.empty()) {
+        path = tagPathOf(*m_stack.back().element);
+    }
+    addPlaceNote(m_report.Unrepresentable, path, count);
+}
+
 void MetaTextReader::push(TMetaDObject *element, int indentation, bool heading)
 {
     if (m_stack.size() < maximumDepth)
@@ -353,8 +371,11 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation, bool headin
 }
 
 // Reads the lines of `text`; a last line without its end is read too.
-void readLines(MetaTextReader &reader, std::string_view text)
+// `replaced` holds the places in `text` of characters read as '?', which
+// are noted at the lines that hold them; returns how many were.
+std::size_t readLines(MetaTextReader &reader, std::string_view text, std::span<const std::size_t> replaced = {})
 {
+    std::size_t noted = 0;
     // The next CR and the next LF, each found by a scan of the C library's,
     // many bytes at a time (find_first_of would call memchr once per
     // character), and searched for again only once passed: a text with only
@@ -371,11 +392,19 @@ void readLines(MetaTextReader &reader, std::string_view text)
         if (lineFeed < start)
             lineFeed = next('\n', start);
         const auto end = std::min(carriageReturn, lineFeed);
-        reader.readLine(text.substr(start, end - start));
+        const auto line = text.substr(start, end - start);
+        reader.readLine(line);
+        if (noted < replaced.size() && replaced[noted] < end) {
+            const auto first = noted;
+            while (noted < replaced.size() && replaced[noted] < end)
+                ++noted;
+            reader.noteUnrepresentable(line, noted - first);
+        }
         start = end + 1;
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
             ++start;
     }
+    return noted;
 }
 
 } // namespace textreading
@@ -409,12 +438,18 @@ ReadReport ReadMetadataText(TMetaDGroup &sections, std::string_view text)
 }
 
 struct MetaTextStreamReader::State {
-    explicit State(TMetaDGroup &sections)
+    State(TMetaDGroup &sections, TextEncoding encoding)
         : sections(sections)
+        , decoder(encoding)
     {
     }
 
+    // Reads decoded text; `replaced` are the places in it of characters read as '?'.
+    void read(std::string_view text, std::span<const std::size_t> replaced);
+    void dropByteOrderMark();
+
     TMetaDGroup &sections;
+    TextDecoder decoder;
     // Made once it is known whether any line is indented.
     std::optional<textreading::MetaTextReader> reader;
     IndentationScan indentation;
@@ -422,17 +457,37 @@ struct MetaTextStreamReader::State {
     std::string held;
     // The text after the last whole line read so far.
     std::string pending;
+    // Places of characters read as '?' in `pending`.
+    std::vector<std::size_t> pendingReplaced;
     bool started = false;
 };
 
-MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented)
-    : MetaTextStreamReader(sections)
+namespace {
+
+void appendShifted(std::vector<std::size_t> &places, std::span<const std::size_t> added, std::size_t shift)
+{
+    for (const auto place : added)
+        places.push_back(place + shift);
+}
+
+// The text before `cut` is gone, and so are the first `noted` places, which lay in it.
+void forgetPlaces(std::vector<std::size_t> &places, std::size_t noted, std::size_t cut)
+{
+    places.erase(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(noted));
+    for (auto &place : places)
+        place -= cut;
+}
+
+} // namespace
+
+MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented, TextEncoding encoding)
+    : m_state(std::make_unique<State>(sections, encoding))
 {
     m_state->reader.emplace(sections, anyLineIndented);
 }
 
 MetaTextStreamReader::MetaTextStreamReader(TMetaDGroup &sections)
-    : m_state(std::make_unique<State>(sections))
+    : m_state(std::make_unique<State>(sections, TextEncoding::Windows1252))
 {
 }
 
@@ -440,28 +495,37 @@ MetaTextStreamReader::~MetaTextStreamReader() = default;
 
 void MetaTextStreamReader::read(std::string_view piece)
 {
-    if (!m_state->reader) {
-        m_state->indentation.read(piece);
-        m_state->held.append(piece);
-        if (!m_state->indentation.found())
+    auto &decoder = m_state->decoder;
+    const auto text = decoder.decode(piece);
+    m_state->read(text, decoder.replaced());
+}
+
+void MetaTextStreamReader::State::read(std::string_view text, std::span<const std::size_t> replaced)
+{
+    // Only a reader of Windows-1252 finds the indentation itself, and in
+    // such text no character is replaced.
+    if (!reader) {
+        indentation.read(text);
+        held.append(text);
+        if (!indentation.found())
             return;
-        m_state->reader.emplace(m_state->sections, true);
-        const auto held = std::move(m_state->held);
-        read(held);
+        reader.emplace(sections, true);
+        const auto wasHeld = std::move(held);
+        read(wasHeld, {});
         return;
     }
-    auto &pending = m_state->pending;
     // What is pending is one unfinished line, but for a CR held back at its
     // end: only from there on can a line end, so that a line of many pieces
     // is not searched again for each.
     std::size_t searchFrom = pending.empty() ? 0 : pending.size() - 1;
-    pending.append(piece);
-    if (!m_state->started) {
+    appendShifted(pendingReplaced, replaced, pending.size());
+    pending.append(text);
+    if (!started) {
         // Wait for the bytes that tell whether the text starts with a byte-order mark.
         if (pending.size() < utf8ByteOrderMark.size())
             return;
-        pending.erase(0, pending.size() - withoutByteOrderMark(pending).size());
-        m_state->started = true;
+        dropByteOrderMark();
+        started = true;
         searchFrom = 0;
     }
     // A CR at the end may be the first half of a CR LF.
@@ -472,21 +536,36 @@ void MetaTextStreamReader::read(std::string_view piece)
     if (lastInNew == std::string_view::npos)
         return;
     const auto lastEnd = searchFrom + lastInNew;
-    textreading::readLines(*m_state->reader, considered.substr(0, lastEnd + 1));
+    const auto noted = textreading::readLines(*reader, considered.substr(0, lastEnd + 1), pendingReplaced);
     pending.erase(0, lastEnd + 1);
+    forgetPlaces(pendingReplaced, noted, lastEnd + 1);
+}
+
+void MetaTextStreamReader::State::dropByteOrderMark()
+{
+    const auto mark = pending.size() - withoutByteOrderMark(pending).size();
+    pending.erase(0, mark);
+    forgetPlaces(pendingReplaced, 0, mark);
 }
 
 ReadReport MetaTextStreamReader::finish()
 {
-    if (!m_state->reader) {
-        m_state->reader.emplace(m_state->sections, false);
-        const auto held = std::move(m_state->held);
-        read(held);
+    auto &state = *m_state;
+    if (const auto cut = state.decoder.finish(); !cut.empty())
+        state.read(cut, state.decoder.replaced());
+    if (!state.reader) {
+        state.reader.emplace(state.sections, false);
+        const auto wasHeld = std::move(state.held);
+        state.read(wasHeld, {});
     }
-    const std::string_view rest = m_state->pending;
-    textreading::readLines(*m_state->reader, m_state->started ? rest : withoutByteOrderMark(rest));
-    m_state->pending.clear();
-    return m_state->reader->report();
+    if (!state.started)
+        state.dropByteOrderMark();
+    textreading::readLines(*state.reader, state.pending, state.pendingReplaced);
+    state.pending.clear();
+    state.pendingReplaced.clear();
+    auto report = state.reader->report();
+    report.Encoding = state.decoder.encoding();
+    return report;
 }
 
 } // namespace tarnwick

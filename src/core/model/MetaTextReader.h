@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextEncoding.h"
 #include "UnknownContent.h"
 
 #include <memory>
@@ -39,10 +40,13 @@ private:
 // being read is held.
 class MetaTextStreamReader {
 public:
-    MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented);
-    // Finds in the text itself whether it indents any line, for a text that
-    // cannot be read twice: what comes before its first indented line is
-    // held until then.
+    // The pieces are bytes of `encoding`, read as Windows-1252; characters
+    // that it cannot hold are reported by element.
+    MetaTextStreamReader(TMetaDGroup &sections, bool anyLineIndented,
+                         TextEncoding encoding = TextEncoding::Windows1252);
+    // Finds in the text itself whether it indents any line, for Windows-1252
+    // text that cannot be read twice: what comes before its first indented
+    // line is held until then.
     explicit MetaTextStreamReader(TMetaDGroup &sections);
     ~MetaTextStreamReader();
 

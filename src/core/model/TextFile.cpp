@@ -79,9 +79,6 @@ void TextFilePieces::fail(int error)
 
 std::string_view TextFilePieces::next()
 {
-    // Few calls to the system, and a piece that stays in the processor's
-    // cache while it is read and copied.
-    constexpr std::size_t pieceSize = std::size_t(64) << 10;
     m_buffer.resize(pieceSize);
     for (;;) {
         const auto count = ::read(m_descriptor, m_buffer.data(), m_buffer.size());

@@ -2,7 +2,9 @@
 
 #include "MetaTextWriter.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tarnwick {
 
@@ -21,6 +23,10 @@ public:
 
     TextFilePieces(const TextFilePieces &) = delete;
     TextFilePieces &operator=(const TextFilePieces &) = delete;
+
+    // Few calls to the system, and a piece that stays in the processor's
+    // cache while it is read and copied.
+    static constexpr std::size_t pieceSize = std::size_t(64) << 10;
 
     // The next piece, valid until the next call; empty at the end.
     std::string_view next();
@@ -42,6 +48,10 @@ private:
     std::size_t m_size = 0;
     std::string m_buffer;
 };
+
+// Hands a text's bytes piece by piece, each valid until the next call; an
+// empty piece ends them.
+using TextPieces = std::function<std::string_view()>;
 
 // The whole content of a file; throws MetaFileError when it cannot be read.
 std::string readTextFile(const std::string &path);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PlaceNotes.h"
+#include "TextEncoding.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -66,6 +69,10 @@ struct ReadReport {
     // Lines kept as unknown content, and the first few of them.
     std::size_t UnknownLines = 0;
     std::vector<UnknownLineReport> FirstUnknown;
+    // How the text's bytes were read, and the characters that Windows-1252
+    // cannot hold, read as '?', by element.
+    TextEncoding Encoding = TextEncoding::Windows1252;
+    std::vector<PlaceNote> Unrepresentable;
 
     static constexpr std::size_t reportedUnknownLines = 5;
 };

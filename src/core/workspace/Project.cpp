@@ -5,13 +5,17 @@
 #include "SectionTreeRules.h"
 #include "model/MetaFileError.h"
 #include "model/MetaTextReader.h"
+#include "model/PlaceNotes.h"
+#include "model/TextEncoding.h"
 #include "model/TextFile.h"
 #include "xml/XmlExport.h"
 #include "xml/XmlImport.h"
 #include "xml/XmlImportReport.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 
@@ -39,6 +43,9 @@ bool isBlank(std::string_view text)
 // ends and form feeds.
 std::string_view whyNoMetadata(std::string_view start)
 {
+    // UTF-16 shows whether it is text only once decoded.
+    TextDecoder decoder(encodingOfByteOrderMark(start));
+    start = decoder.decode(start);
     if (isBlank(start))
         return "the file is empty";
     const bool controlBytes = std::any_of(start.begin(), start.end(), [](char byte) {
@@ -50,10 +57,30 @@ std::string_view whyNoMetadata(std::string_view start)
     return "no line of it names an element of the standard";
 }
 
-// A file's pieces for the XML parser, `first` already read.
-XmlPieces piecesOf(TextFilePieces &file, std::string_view first)
+// A file's pieces, `first` already read.
+TextPieces piecesOf(TextFilePieces &file, std::string_view first)
 {
     return [&file, first]() mutable { return first.empty() ? file.next() : std::exchange(first, {}); };
+}
+
+// What a user should know after a text file was read: how it was decoded
+// where it was not Windows-1252, the lines kept as unknown content and the
+// characters that could not be kept; empty when there is nothing to tell.
+std::string describeTextRead(const std::string &path, const ReadReport &report)
+{
+    std::vector<std::string> parts;
+    if (report.Encoding != TextEncoding::Windows1252)
+        parts.push_back("read as " + std::string(encodingName(report.Encoding)));
+    if (report.UnknownLines > 0)
+        parts.push_back(describeUnknownContent(report));
+    std::string places;
+    appendUnrepresentablePlaces(places, report.Unrepresentable);
+    if (parts.empty() && places.empty())
+        return {};
+    std::string message = path + ":";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        message += (i == 0 ? " " : "; ") + parts[i];
+    return places.empty() ? message : message + "\n" + places;
 }
 
 // A file read whole, as one piece. Once the parser asks for more it has
@@ -117,7 +144,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
             return readXml(path, piecesOf(file, first), file.size(), texts);
         noMetadata = whyNoMetadata(first);
         if (file.canRewind() && !blankStart) {
-            report = readTextInPieces(file, first, *sections);
+            report = readTextInPieces(piecesOf(file, first), [&file] { file.rewind(); }, *sections);
         } else {
             whole = file.withRest(first);
         }
@@ -128,8 +155,15 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     if (looksLikeXml(whole))
         return readXml(path, piecesOf(whole), whole.size(), texts);
     if (!whole.empty()) {
-        noMetadata = whyNoMetadata(std::string_view(whole).substr(0, 64 << 10));
-        report = ReadMetadataText(*sections, whole);
+        noMetadata = whyNoMetadata(std::string_view(whole).substr(0, TextFilePieces::pieceSize));
+        // In slices, as a file is read: its text, decoded, need not stand whole beside it.
+        std::size_t offset = 0;
+        const TextPieces slices = [&whole, &offset] {
+            const auto slice = std::string_view(whole).substr(offset, TextFilePieces::pieceSize);
+            offset += slice.size();
+            return slice;
+        };
+        report = readTextInPieces(slices, [&offset] { offset = 0; }, *sections);
     }
     if (report.LinesTaken == 0)
         return CommandResult::failure(readError, path + " holds no metadata: " + std::string(noMetadata));
@@ -139,8 +173,7 @@ CommandResult Project::Open(const std::string &path, TreeTexts texts)
     m_hasProjectFile = true;
     m_ownFile = path;
     CommandResult result;
-    if (report.UnknownLines > 0)
-        result.warning = path + ": " + describeUnknownContent(report);
+    result.warning = describeTextRead(path, report);
     return result;
 }
 
@@ -336,17 +369,29 @@ ReadReport Project::ReadText(std::string_view text, TreeTexts texts)
     return report;
 }
 
-// A text file is read twice where it is large: once up to its first
-// indented line, then piece by piece into the tree, so that the file never
-// stands whole beside the elements read from it.
-ReadReport Project::readTextInPieces(TextFilePieces &file, std::string_view first, TMetaDGroup &sections)
+// A text file is read twice, so that it never stands whole beside the
+// elements read from it: once up to its first indented line and until its
+// encoding is known, then piece by piece into the tree. Only a file that
+// could still be UTF-8 is scanned to its end, a block of bytes at a time.
+ReadReport Project::readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
+                                     TMetaDGroup &sections)
 {
+    EncodingScan encoding;
     IndentationScan indentation;
-    for (auto piece = first; !piece.empty() && !indentation.found(); piece = file.next())
-        indentation.read(piece);
-    file.rewind();
-    MetaTextStreamReader reader(sections, indentation.found());
-    for (auto piece = file.next(); !piece.empty(); piece = file.next())
+    // Only decoded text shows the lines of UTF-16, which its byte-order mark
+    // names at once.
+    std::optional<TextDecoder> marked;
+    for (auto piece = nextPiece(); !piece.empty() && !(encoding.decided() && indentation.found());
+         piece = nextPiece()) {
+        encoding.read(piece);
+        if (!marked)
+            marked.emplace(encodingOfByteOrderMark(piece));
+        if (!indentation.found())
+            indentation.read(marked->decode(piece));
+    }
+    rewind();
+    MetaTextStreamReader reader(sections, indentation.found(), encoding.verdict());
+    for (auto piece = nextPiece(); !piece.empty(); piece = nextPiece())
         reader.read(piece);
     return reader.finish();
 }

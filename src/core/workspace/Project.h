@@ -3,6 +3,7 @@
 #include "SectionTree.h"
 #include "SectionTreeBuilder.h"
 #include "model/MetaElement.h"
+#include "model/TextFile.h"
 #include "model/UnknownContent.h"
 #include "xml/XmlImport.h"
 
@@ -12,7 +13,6 @@
 namespace tarnwick {
 
 class MetaTextWriter;
-class TextFilePieces;
 
 // What a project command reports: success, or the user's message and the
 // system's reason for the failure.
@@ -109,7 +109,9 @@ public:
 private:
     void rebuildTree(TreeTexts texts);
     CommandResult readXml(const std::string &path, const XmlPieces &nextPiece, std::size_t size, TreeTexts texts);
-    ReadReport readTextInPieces(TextFilePieces &file, std::string_view first, TMetaDGroup &sections);
+    // Reads text from `nextPiece`, which `rewind` starts again, into `sections`.
+    ReadReport readTextInPieces(const TextPieces &nextPiece, const std::function<void()> &rewind,
+                                TMetaDGroup &sections);
     // Puts a tree read aside in place of the project's.
     void adoptTree(std::unique_ptr<TMetaDGroup> sections, SectionTree &tree);
     // A failure when `path` is the project's own file, which `written`

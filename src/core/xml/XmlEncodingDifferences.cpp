@@ -40,7 +40,8 @@
 //   Straight-Vertical_Longitude_from_Pole (StandardElements).
 // - Closed lists: the schema spells "local time", "Complete", ...; export
 //   writes a value that matches an entry ignoring case in the schema's
-//   spelling, import keeps what the record holds (ClosedLists).
+//   spelling, import in the spelling of the sheets' lists ("Local time"),
+//   so that a record the program wrote comes back as it was (ClosedLists).
 // - Elements of 1998 without a place in the tree (Map_Projection_Parameters,
 //   Metadata_Extensions, profile elements, vendor blocks): kept by the
 //   section they stood under as unknown content and written back there.

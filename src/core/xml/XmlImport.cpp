@@ -1,5 +1,6 @@
 #include "XmlImport.h"
 
+#include "ClosedLists.h"
 #include "StandardElements.h"
 #include "XmlHandles.h"
 #include "XmlTreeBuilder.h"
@@ -50,14 +51,6 @@ struct ParserContextDeleter {
 std::string lineText(long line)
 {
     return "line " + std::to_string(line) + ": ";
-}
-
-void addNote(std::vector<XmlImportNote> &notes, const std::string &path, std::size_t count)
-{
-    if (!notes.empty() && notes.back().Path == path)
-        notes.back().Count += count;
-    else
-        notes.push_back({path, count});
 }
 
 // A section's own note comes before those of its children, but the text
@@ -467,13 +460,16 @@ void StreamingImport::end()
 void StreamingImport::writeEnded(OpenElement &element)
 {
     switch (element.shape) {
-    case Shape::Undecided:
+    case Shape::Undecided: {
         if (standsForTheAttribute(element)) {
             holdForTheAttribute(element);
             break;
         }
-        writeValue(element.tag.text(), windows1252TextOf(std::move(element.text)), element.level);
+        auto value = windows1252TextOf(std::move(element.text));
+        spellAsSheets(element.name, value);
+        writeValue(element.tag.text(), value, element.level);
         break;
+    }
     case Shape::Section: {
         if (m_open.size() == m_heldUntilDepth)
             writeHeldForTheAttribute();
@@ -490,7 +486,7 @@ void StreamingImport::writeEnded(OpenElement &element)
             writeRing(element);
             break;
         }
-        addNote(m_record.ValuesWithElements, m_path, 1);
+        addPlaceNote(m_record.ValuesWithElements, m_path, 1);
         writeValue(element.tag.text(), windows1252TextOf(std::move(element.wholeText)), element.level);
         break;
     }
@@ -549,7 +545,7 @@ std::string StreamingImport::windows1252TextOf(std::string utf8)
 {
     auto converted = windows1252FromUtf8(std::move(utf8));
     if (converted.Unrepresentable > 0)
-        addNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
+        addPlaceNote(m_record.Unrepresentable, m_path, converted.Unrepresentable);
     return std::move(converted.Text);
 }
 
@@ -588,7 +584,7 @@ void StreamingImport::noteAttributes(std::string_view name, const std::vector<Pa
             continue;
         if (name == tagCarrierName && attribute.name == tagCarrierAttribute)
             continue;
-        addNote(m_record.Attributes, m_path + "/@" + std::string(attribute.name), 1);
+        addPlaceNote(m_record.Attributes, m_path + "/@" + std::string(attribute.name), 1);
     }
 }
 

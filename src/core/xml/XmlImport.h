@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LeafTags.h"
+#include "model/PlaceNotes.h"
 
 #include <cstddef>
 #include <functional>
@@ -10,12 +11,8 @@
 
 namespace tarnwick {
 
-// Where a record held something that the text form cannot carry: the
-// element's path ("metadata/idinfo/descript/abstract") and how often.
-struct XmlImportNote {
-    std::string Path;
-    std::size_t Count = 0;
-};
+// Where a record held something that the text form cannot carry.
+using XmlImportNote = PlaceNote;
 
 // A record of the XML encoding turned into the standard's indented text,
 // which the text reader reads like any file of the program.

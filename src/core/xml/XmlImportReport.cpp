@@ -4,28 +4,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-constexpr std::size_t listedPlaces = 5;
-
-void appendPlaces(std::string &message, std::string_view what, const std::vector<XmlImportNote> &notes)
-{
-    if (notes.empty())
-        return;
-    if (!message.empty())
-        message += "\n";
-    message += what;
-    for (std::size_t i = 0; i < notes.size() && i < listedPlaces; ++i) {
-        message += (i == 0 ? " " : ", ") + excerpt(notes[i].Path);
-        if (notes[i].Count > 1)
-            message += " (" + std::to_string(notes[i].Count) + ")";
-    }
-    if (notes.size() > listedPlaces)
-        message += " and " + std::to_string(notes.size() - listedPlaces) + " more places";
-}
-
-} // namespace
-
 std::string describeXmlImport(const XmlRecordText &record, const ReadReport &report)
 {
     std::string message;
@@ -35,7 +13,7 @@ std::string describeXmlImport(const XmlRecordText &record, const ReadReport &rep
         for (std::size_t i = 0; i < report.FirstUnknown.size(); ++i)
             message += (i == 0 ? " " : ", ") + excerpt(report.FirstUnknown[i].Tag);
     }
-    appendPlaces(message, "Characters that the text files cannot hold were replaced by '?' in", record.Unrepresentable);
+    appendUnrepresentablePlaces(message, record.Unrepresentable);
     appendPlaces(message, "Attributes were not kept:", record.Attributes);
     appendPlaces(message, "Text beside child elements was not kept in", record.TextBesideElements);
     appendPlaces(message, "Values given as child elements were read as their text:", record.ValuesWithElements);

@@ -13,6 +13,14 @@ QString fromMetaText(std::string_view bytes)
     return text;
 }
 
+QStringList fromMetaTexts(std::span<const char *const> entries)
+{
+    QStringList texts;
+    for (const char *entry : entries)
+        texts << fromMetaText(entry);
+    return texts;
+}
+
 std::string toMetaText(const QString &text)
 {
     std::string bytes;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,5 +14,8 @@ namespace tarnwick {
 QString fromMetaText(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string toMetaText(const QString &text);
+// The entries of a list kept in the core: values, which are stored as they
+// are shown.
+QStringList fromMetaTexts(std::span<const char *const> entries);
 
 } // namespace tarnwick

@@ -157,11 +157,10 @@ const EncodingCase encodingCases[] = {
      "spref/horizsys/planar",
      "<gridsys><gridsysn>Universal Polar Stereographic</gridsysn><ups><upszone>Z</upszone><polarst>"
      "<svlong>0</svlong></polarst></ups></gridsys>"},
-    {"ClosedListsInTheSchemasSpellingImportKeepsIt",
+    {"ClosedListsInTheSchemasSpellingAndTheSheetsOnImport",
      "Metadata_Reference_Information:\r\n\tMetadata_Time_Convention: Local time\r\n",
      "metainfo",
-     "<mettc>local time</mettc>", "",
-     "Metadata_Reference_Information:\r\n\tMetadata_Time_Convention: local time\r\n"},
+     "<mettc>local time</mettc>"},
 };
 
 class XmlEncoding : public ::testing::TestWithParam<EncodingCase> {};

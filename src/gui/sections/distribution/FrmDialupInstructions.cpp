@@ -1,10 +1,12 @@
 #include "FrmDialupInstructions.h"
 
 #include "ValueListGrid.h"
+#include "common/TextConversion.h"
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
 #include "sheets/GridEditor.h"
 #include "sheets/SelectionsOrOther.h"
+#include "values/ClosedListEntries.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -30,7 +32,7 @@ TFrmDialupInstructions::TFrmDialupInstructions(SheetHost &host)
                      FieldRows::Mark::Shown);
     fields->addField(tr("Parity"),
                      designDropDownList(*this, QStringLiteral("CmbParity"),
-                                        {tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")},
+                                        fromMetaTexts(parityEntries),
                                         tr("Pick Value from the List")),
                      FieldRows::Mark::Shown);
     settings->addLayout(fields);

@@ -1,6 +1,8 @@
 #include "FrmSetStatus.h"
 
+#include "common/TextConversion.h"
 #include "sheets/DropDownList.h"
+#include "values/ClosedListEntries.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -15,7 +17,7 @@ TFrmSetStatus::TFrmSetStatus(SheetHost &host)
     // The empty entry lets the user take a choice back.
     addPage(tr("Progress Status"),
             designDropDownList(*this, QStringLiteral("CmbProgress"),
-                               {tr("Complete"), tr("In work"), tr("Planned"), QString()}, hint));
+                               fromMetaTexts(progressEntries) << QString(), hint));
     addPage(tr("Update Frequency"),
             designDropDownList(*this, QStringLiteral("CmbUpdate"),
                                {tr("Continually"), tr("Daily"), tr("Weekly"), tr("Monthly"), tr("Annually"),

@@ -4,6 +4,7 @@
 #include "FrmMRstd.h"
 #include "FrmUConstraints.h"
 #include "sheets/SingleControlSheet.h"
+#include "values/ClosedListEntries.h"
 
 #include <array>
 
@@ -19,12 +20,9 @@ constexpr std::array metadataReferenceClasses{
 
 using Control = SingleControlDesign::Control;
 
-constexpr std::array<const char *, 3> timeConventions{"Local time", "Local time with time differential factor",
-                                                      "Universal time"};
-
 constexpr std::array metadataReferenceSingleControls{
     SingleControlDesign{"TFrmTimeConvention", "Time Convention", "General", Control::DropDownList,
-                        "CmbTimeConvention", nullptr, timeConventions},
+                        "CmbTimeConvention", nullptr, timeConventionEntries},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sheets/NamedRadioButton.h"
 #include "sheets/OptionalMemo.h"
 #include "sheets/WhenChosen.h"
+#include "values/ClosedListEntries.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,7 +66,7 @@ QWidget *TFrmSDO::methodPage()
 {
     // The empty entry takes the direct reference back.
     m_method = designDropDownList(*this, QStringLiteral("CmbDirectSpacialReferenceMethod"),
-                                  {tr("Point"), tr("Vector"), tr("Raster"), QString()},
+                                  fromMetaTexts(directSpatialReferenceMethodEntries) << QString(),
                                   tr("Pick Value from the List"));
     connect(m_method, &QComboBox::activated, this, [this] {
         m_methodChosen = true;
@@ -80,7 +81,7 @@ QWidget *TFrmSDO::rasterPage()
     auto *fields = new FieldRows(page);
     fields->addField(tr("Raster Object Type"),
                      designDropDownList(*this, QStringLiteral("CmbRasterObjectType"),
-                                        {tr("Point"), tr("Pixel"), tr("Grid Cell"), tr("Voxel")},
+                                        fromMetaTexts(rasterObjectTypeEntries),
                                         tr("Pick Value from the List")),
                      FieldRows::Mark::Shown);
     for (const auto &[label, name] : {std::pair{tr("Row Count"), "EdtRowCount"},
@@ -123,16 +124,8 @@ QWidget *TFrmSDO::pointVectorPage()
 
 QWidget *TFrmSDO::sdtsPage()
 {
-    const QStringList types{
-        tr("Area chain"), tr("Area point"), tr("Circular arc, three point center"), tr("Complete chain"),
-        tr("Elliptical arc"), tr("Entity point"), tr("G-polygon"), tr("GT-polygon composed of chains"),
-        tr("GT-polygon composed of rings"), tr("Label point"), tr("Link"), tr("Network chain, planar graph"),
-        tr("Network chain, nonplanar graph"), tr("Node, network"), tr("Node, planar graph"), tr("Piecewise Bezier"),
-        tr("Point"), tr("Ring composed of arcs"), tr("Ring composed of chains"), tr("Ring composed of strings"),
-        tr("Ring with mixed composition"), tr("Uniform B-spline"), tr("Universe polygon composed of rings"),
-        tr("Universe polygon composed of chains"), tr("Void polygon composed of chains"),
-        tr("Void polygon composed of rings")};
-    auto *grid = designGrid(*this, QStringLiteral("CtrlGridSDTS"), objectColumns(160, types),
+    auto *grid = designGrid(*this, QStringLiteral("CtrlGridSDTS"),
+                            objectColumns(160, fromMetaTexts(sdtsObjectTypeEntries)),
                             tr("Pick from the List for Type, Enter Integer for Count"));
     nameAfter(*grid, *m_sdts);
     auto *page = new GridEditor(*grid, objectListButtons(QStringLiteral("SDTS")));
@@ -147,7 +140,7 @@ QWidget *TFrmSDO::vpfPage()
                                          QStringLiteral("3"), QStringLiteral("none")},
                                         tr("Pick Value from the List"));
     auto *grid = designGrid(*this, QStringLiteral("CtrlGridVPF"),
-                            objectColumns(100, {tr("Node"), tr("Edge"), tr("Face"), tr("Text")}),
+                            objectColumns(100, fromMetaTexts(vpfObjectTypeEntries)),
                             tr("Pick Value from the List for Type, Enter Integer for Count"));
     nameAfter(*grid, *m_vpf);
     auto *page = new QWidget;

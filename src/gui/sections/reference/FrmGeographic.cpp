@@ -1,7 +1,9 @@
 #include "FrmGeographic.h"
 
+#include "common/TextConversion.h"
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
+#include "values/ClosedListEntries.h"
 
 namespace tarnwick {
 
@@ -23,8 +25,7 @@ TFrmGeographic::TFrmGeographic(SheetHost &host)
 
 QStringList TFrmGeographic::angleUnits()
 {
-    return {tr("Decimal degrees"), tr("Decimal minutes"), tr("Decimal seconds"), tr("Degrees and decimal minutes"),
-            tr("Degrees, minutes, and decimal seconds"), tr("Radians"), tr("Grads")};
+    return fromMetaTexts(angleUnitEntries);
 }
 
 } // namespace tarnwick

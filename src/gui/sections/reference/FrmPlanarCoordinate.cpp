@@ -1,10 +1,12 @@
 #include "FrmPlanarCoordinate.h"
 
 #include "FixedChoice.h"
+#include "common/TextConversion.h"
 #include "FrmGeographic.h"
 #include "model/ResetSection.h"
 #include "sheets/DropDownList.h"
 #include "sheets/FieldRows.h"
+#include "values/ClosedListEntries.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -28,7 +30,7 @@ TFrmPlanarCoordinate::TFrmPlanarCoordinate(SheetHost &host)
 
     auto *general = new FieldRows(addPage());
     m_method = designDropDownList(*this, QStringLiteral("CmbPlanarCoordinateEncodingMethod"),
-                                  {tr("coordinate pair"), tr("distance and bearing"), tr("row and column")},
+                                  fromMetaTexts(planarCoordinateEncodingMethodEntries),
                                   listHint);
     general->addField(tr("Planar Coordinate Encoding Method"), m_method);
     general->setRowStretch(1, 1);
@@ -48,11 +50,11 @@ TFrmPlanarCoordinate::TFrmPlanarCoordinate(SheetHost &host)
                                                                       TFrmGeographic::angleUnits(), listHint));
     distanceBearing->addField(tr("Reference Direction"),
                               designDropDownList(*this, QStringLiteral("CmbReferenceDirection"),
-                                                 {tr("North"), tr("South")}, listHint));
+                                                 fromMetaTexts(bearingReferenceDirectionEntries), listHint));
     distanceBearing->addField(
         tr("Reference Meridian"),
         designDropDownList(*this, QStringLiteral("CmbReferenceMeridian"),
-                           {tr("Assumed"), tr("Grid"), tr("Magnetic"), tr("Astronomic"), tr("Geodetic")}, listHint));
+                           fromMetaTexts(bearingReferenceMeridianEntries), listHint));
     distanceBearing->setRowStretch(5, 1);
 
     addPage(tr("Planar Distance Units"),

@@ -1,9 +1,11 @@
 #include "VerticalSheets.h"
 
 #include "FixedChoice.h"
+#include "common/TextConversion.h"
 #include "controls/ControlGrid.h"
 #include "sheets/DropDownList.h"
 #include "sheets/GridEditor.h"
+#include "values/ClosedListEntries.h"
 
 #include <QCoreApplication>
 
@@ -43,10 +45,9 @@ FixedChoice *distanceUnits(TFrmPropertiesPages &sheet, const QString &editName, 
                                    .startChoice = 0});
 }
 
-QWidget *encodingMethod(TFrmPropertiesPages &sheet, const QString &name, const QString &explicitEntry)
+QWidget *encodingMethod(TFrmPropertiesPages &sheet, const QString &name, std::span<const char *const> entries)
 {
-    return designDropDownList(sheet, name, {explicitEntry, verticalSheetText("Implicit coordinate"), verticalSheetText("Attribute values")},
-                              verticalSheetText("Pick Value from the List"));
+    return designDropDownList(sheet, name, fromMetaTexts(entries), verticalSheetText("Pick Value from the List"));
 }
 
 const char *const depthDatums[]{
@@ -128,8 +129,7 @@ TFrmAltitude::TFrmAltitude(SheetHost &host)
     addPage(tr("Distance Units"),
             distanceUnits(*this, QStringLiteral("EdtAltDistanceUnits"), QStringLiteral("RBtnOther2")));
     addPage(tr("Encoding Method"),
-            encodingMethod(*this, QStringLiteral("CmbAltEncodingMethod"),
-                           tr("Explicit elevation coordinate included with horizontal coordinates")));
+            encodingMethod(*this, QStringLiteral("CmbAltEncodingMethod"), altitudeEncodingMethodEntries));
 }
 
 TFrmSRDepthDefinition::TFrmSRDepthDefinition(SheetHost &host)
@@ -154,8 +154,7 @@ TFrmSRDepthDefinition::TFrmSRDepthDefinition(SheetHost &host)
     addPage(tr("Distance Units"),
             distanceUnits(*this, QStringLiteral("EdtDepthDistanceUnits"), QStringLiteral("RBtnOther3")));
     addPage(tr("Encoding Method"),
-            encodingMethod(*this, QStringLiteral("CmbDepthEncodingMethod"),
-                           tr("Explicit depth coordinate included with horizontal coordinates")));
+            encodingMethod(*this, QStringLiteral("CmbDepthEncodingMethod"), depthEncodingMethodEntries));
 }
 
 } // namespace tarnwick
