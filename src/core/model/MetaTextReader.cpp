@@ -22,12 +22,10 @@ struct OpenElement {
     TMetaDObject *element;
     // Indentation of the line that opened the element.
     int indentation;
-    // Opened by its own heading line, and whether a line more indented than
-    // the heading has come since: once the text has shown that it indents
-    // what stands in the element, a line as indented as the heading stands
-    // beside the element, never in it.
+    // Opened by its own heading line: once the text has shown that it
+    // indents what stands under a heading, a line as indented as the heading
+    // stands beside the element, never in it.
     bool heading = false;
-    bool indentsItsLines = false;
 };
 
 // A line that no element takes opens a block of unknown content: it and the
@@ -88,6 +86,7 @@ private:
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
     void keepUnknownLine(std::string_view text, int indentation);
     bool takesLinesAt(const OpenElement &open, int indentation) const;
+    bool endsBlockBesideSections(std::string_view text) const;
     void push(TMetaDObject *element, int indentation, bool heading = false);
     void pushChain(TMetaDObject *found, int indentation, bool heading);
 
@@ -95,6 +94,8 @@ private:
     // Whether the text indents the lines below a heading: only then does a
     // line at the margin stand beside the top-level sections.
     const bool m_indentedText;
+    // Whether a tagged line stood more indented than the heading it is under.
+    bool m_headingsIndentTheirLines = false;
     std::vector<OpenElement> m_stack;
     std::optional<UnknownBlock> m_unknown;
     // Blank lines seen inside an open memo; kept only when more of the
@@ -122,7 +123,7 @@ void MetaTextReader::readLine(std::string_view line)
         return;
     const auto text = trimmed(line);
     const int indentation = indentationOf(line);
-    if (m_unknown && (text.empty() || indentation > m_unknown->indentation)) {
+    if (m_unknown && (text.empty() || indentation > m_unknown->indentation) && !endsBlockBesideSections(text)) {
         keepUnknownLine(text, indentation);
         return;
     }
@@ -197,16 +198,27 @@ std::size_t MetaTextReader::enclosingElement(int indentation)
         return 0;
     for (auto k = m_stack.size(); k-- > 0;) {
         if (m_stack[k].indentation < indentation) {
-            m_stack[k].indentsItsLines = true;
+            m_headingsIndentTheirLines = m_headingsIndentTheirLines || m_stack[k].heading;
             return k;
         }
     }
     return 0;
 }
 
+// Project files indent the spatial reference section's heading by one TAB:
+// after a block kept at the margin it is still the next section's heading.
+bool MetaTextReader::endsBlockBesideSections(std::string_view text) const
+{
+    if (!m_unknown->besideSection || !LineValue(text).empty())
+        return false;
+    const auto key = LineKey(text);
+    return std::any_of(m_sections.begin(), m_sections.end(),
+                       [key](const auto &section) { return section->TagName == key; });
+}
+
 bool MetaTextReader::takesLinesAt(const OpenElement &open, int indentation) const
 {
-    return !(open.heading && open.indentsItsLines && open.indentation >= indentation);
+    return !(open.heading && m_headingsIndentTheirLines && open.indentation >= indentation);
 }
 
 // A section named by a line without a value was opened by its heading.
@@ -268,6 +280,10 @@ bool MetaTextReader::switchTopLevelSection(std::string_view key)
 bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation,
                                                  std::size_t enclosing)
 {
+    // Where headings indent their lines the file marks its records: a
+    // repeated value is kept where it stands rather than starting one.
+    if (m_headingsIndentTheirLines)
+        return false;
     // The bottom of the stack is a top-level section, never a record; the
     // list that gets the new record must stand inside the enclosing element.
     for (auto k = m_stack.size(); k-- > enclosing + 1;) {

@@ -43,18 +43,20 @@ TEST(DataQuality, AssessmentRecordsComeBackInFileOrderOnePerTagLine)
         std::vector<int> listPath;
         std::string record, value, explanation;
     };
+    // Written as a file that indents nothing, where each record tag line
+    // opens a record.
     const std::vector<Case> cases{
-        {{"\tAttribute_Accuracy:"},
+        {{"Attribute_Accuracy:"},
          {AttributeAccuracy, 1},
          "Quantitative_Attribute_Accuracy_Assessment",
          "Attribute_Accuracy_Value",
          "Attribute_Accuracy_Explanation"},
-        {{"\tPositional_Accuracy:", "\t\tHorizontal_Positional_Accuracy:"},
+        {{"Positional_Accuracy:", "Horizontal_Positional_Accuracy:"},
          {PositionalAccuracy, 0, 1},
          "Quantitative_Horizontal_Positional_Accuracy_Assessment",
          "Horizontal_Positional_Accuracy_Value",
          "Horizontal_Positional_Accuracy_Explanation"},
-        {{"\tPositional_Accuracy:", "\t\tVertical_Positional_Accuracy:"},
+        {{"Positional_Accuracy:", "Vertical_Positional_Accuracy:"},
          {PositionalAccuracy, 1, 1},
          "Quantitative_Vertical_Positional_Accuracy_Assessment",
          "Vertical_Positional_Accuracy_Value",
