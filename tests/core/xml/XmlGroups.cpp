@@ -13,6 +13,8 @@
 
 namespace tarnwick::testing {
 
+namespace {
+
 std::string comparable(std::string_view utf8)
 {
     const auto text = windows1252FromUtf8(utf8).Text;
@@ -28,8 +30,6 @@ std::string comparable(std::string_view utf8)
     return value;
 }
 
-namespace {
-
 std::string nameOf(const xmlNode *node)
 {
     return reinterpret_cast<const char *>(node->name);
@@ -43,9 +43,9 @@ std::string textOf(const xmlNode *node)
     return text;
 }
 
-// Closed lists compare in the schema's spelling: import does not yet keep
-// the spelling a record gives ("Local time" against "local time"), and a
-// difference of case only is no lost value.
+// Until import keeps the spelling a record gives a closed-list value
+// ("Local time" comes back as the schema's "local time"), closed lists
+// compare in the schema's spelling, ignoring case; no other value does.
 std::optional<std::string> leafEntry(const xmlNode *leaf)
 {
     const auto name = nameOf(leaf);

@@ -7,17 +7,15 @@
 
 namespace tarnwick::testing {
 
-// A value as the text form can hold it and as export may spell it: outside
-// Windows-1252 a '?', blanks and line ends collapsed.
-std::string comparable(std::string_view utf8);
-
 // An element with child elements, as a reader of the record sees it: where
 // it stands and the values of the leaves directly below it.
 struct XmlGroup {
     // Element names from the root, as "metadata/idinfo/citation/citeinfo".
     std::string Path;
-    // "leaf=value" of every leaf child, sorted: where the schema fixes the
-    // order of children, export writes them in that order.
+    // "leaf=value" of every leaf child that holds a value, sorted: export
+    // writes children in the order the schema fixes. A value compares as
+    // the text form holds it: outside Windows-1252 a '?', blanks and line
+    // ends collapsed.
     std::vector<std::string> Leaves;
 
     auto operator<=>(const XmlGroup &) const = default;
