@@ -244,9 +244,12 @@ TMetaDObject *TMetaDynamicSection::readValueRecord(std::string_view line, std::s
         if (auto *row = elementCast<TMetaSection>(record))
             item = elementCast<TMetaItem>(row->Children.Items(0));
     }
-    if (item)
-        item->Value = LineValue(line);
-    return this;
+    if (!item)
+        return this;
+    item->Value = LineValue(line);
+    // The value stays open, so that lines below it continue it as they
+    // continue any other value.
+    return item;
 }
 
 TMetaDlgSection::TMetaDlgSection(const MetaTraits &traits)

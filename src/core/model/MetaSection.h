@@ -85,8 +85,7 @@ public:
 
 protected:
     // The usual reading of lists of single values: a line with the record tag
-    // adds a record holding the line's value, and the list stays the open
-    // element.
+    // adds a record holding the line's value, which becomes the open element.
     TMetaDObject *readValueRecord(std::string_view line, std::string_view recordTag);
 };
 

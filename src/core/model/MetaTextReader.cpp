@@ -21,6 +21,12 @@ struct OpenElement {
     TMetaDObject *element;
     // Indentation of the line that opened the element.
     int indentation;
+    // Opened by its own heading line, and whether a line more indented than
+    // the heading has come since: once the text has shown that it indents
+    // what stands in the element, a line as indented as the heading stands
+    // beside the element, never in it.
+    bool heading = false;
+    bool indentsItsLines = false;
 };
 
 // A line that no element takes opens a block of unknown content: it and the
@@ -69,7 +75,7 @@ private:
     TMetaItem *openLeaf() const { return elementCast<TMetaItem>(m_stack.back().element); }
     void appendText(TMetaItem &leaf, std::string_view text);
     void closeDeeperElements(int indentation);
-    std::size_t enclosingElement(int indentation) const;
+    std::size_t enclosingElement(int indentation);
     bool routeToOpenElement(std::string_view line, int indentation);
     bool routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing);
     bool switchTopLevelSection(std::string_view key);
@@ -77,8 +83,9 @@ private:
                                      std::size_t enclosing);
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
     void keepUnknownLine(std::string_view text, int indentation);
-    void push(TMetaDObject *element, int indentation);
-    void pushChain(TMetaDObject *found, int indentation);
+    bool takesLinesAt(const OpenElement &open, int indentation) const;
+    void push(TMetaDObject *element, int indentation, bool heading = false);
+    void pushChain(TMetaDObject *found, int indentation, bool heading);
 
     TMetaDGroup &m_sections;
     // Whether the text indents the lines below a heading: only then does a
@@ -139,11 +146,14 @@ void MetaTextReader::readLine(std::string_view line)
     // Elements read a line's key and value only, which the trimmed text
     // gives without trimming it again for each element asked.
     const auto key = LineKey(text);
+    // A line without a tag continues the open value in text that indents
+    // nothing; where text is indented, a value's own lines stand deeper, and
+    // one beside the value is content of its own.
     if (key.empty()) {
         const auto value = LineValue(text);
         if (value.empty())
             countBlankLine();
-        else if (leaf)
+        else if (leaf && !m_indentedText)
             appendText(*leaf, value);
         else
             startUnknownBlock(text, key, indentation);
@@ -177,39 +187,54 @@ void MetaTextReader::closeDeeperElements(int indentation)
 // indented than an open element's heading belongs to that element, and no
 // element outside it may take the line, nor start another record for it.
 // Text that indents nothing marks no bounds.
-std::size_t MetaTextReader::enclosingElement(int indentation) const
+std::size_t MetaTextReader::enclosingElement(int indentation)
 {
     if (!m_indentedText)
         return 0;
     for (auto k = m_stack.size(); k-- > 0;) {
-        if (m_stack[k].indentation < indentation)
+        if (m_stack[k].indentation < indentation) {
+            m_stack[k].indentsItsLines = true;
             return k;
+        }
     }
     return 0;
+}
+
+bool MetaTextReader::takesLinesAt(const OpenElement &open, int indentation) const
+{
+    return !(open.heading && open.indentsItsLines && open.indentation >= indentation);
+}
+
+// A section named by a line without a value was opened by its heading.
+bool isHeading(const TMetaDObject *found, std::string_view line)
+{
+    return elementCast<const TMetaSection>(found) && LineValue(line).empty();
 }
 
 bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
 {
     auto *top = m_stack.back().element;
-    if (!elementCast<TMetaSection>(top))
+    if (!elementCast<TMetaSection>(top) || !takesLinesAt(m_stack.back(), indentation))
         return false;
     auto *found = top->FindByLine(line);
     if (!found)
         return false;
     if (found != top)
-        pushChain(found, indentation);
+        pushChain(found, indentation, isHeading(found, line));
     return true;
 }
 
 bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing)
 {
     for (auto k = m_stack.size() - 1; k-- > enclosing;) {
+        if (!takesLinesAt(m_stack[k], indentation))
+            continue;
         auto *found = m_stack[k].element->FindByLine(line);
         if (!found)
             continue;
         m_stack.resize(k + 1);
         if (found != m_stack.back().element)
-            push(found, indentation);
+            push(found, indentation, isHeading(found, line));
         return true;
     }
     return false;
@@ -254,7 +279,7 @@ bool MetaTextReader::startRecordForRepeatedValue(std::string_view line, std::str
             return false;
         item->AppendValue(LineValue(line));
         m_stack.resize(k);
-        pushChain(item, indentation);
+        pushChain(item, indentation, false);
         return true;
     }
     return false;
@@ -300,16 +325,16 @@ void MetaTextReader::keepUnknownLine(std::string_view text, int indentation)
     ++m_report.UnknownLines;
 }
 
-void MetaTextReader::push(TMetaDObject *element, int indentation)
+void MetaTextReader::push(TMetaDObject *element, int indentation, bool heading)
 {
     if (m_stack.size() < maximumDepth)
-        m_stack.push_back({element, indentation});
+        m_stack.push_back({element, indentation, heading});
 }
 
 // Pushes `found` and the elements between it and the open element it
 // stands under: the top one, or a lower one where the top answered with
 // the next record of its own list (a further option under one heading).
-void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
+void MetaTextReader::pushChain(TMetaDObject *found, int indentation, bool heading)
 {
     auto *top = m_stack.back().element;
     std::vector<TMetaDObject *> chain{found};
@@ -324,7 +349,7 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation)
         chain.push_back(parent);
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        push(*it, indentation);
+        push(*it, indentation, heading && *it == found);
 }
 
 // Reads the lines of `text`; a last line without its end is read too.

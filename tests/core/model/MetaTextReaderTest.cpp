@@ -272,11 +272,20 @@ TEST(Reader, UnknownKeyAtTheOpenItemsLevelIsNotGluedOn)
     EXPECT_EQ(tree.citation.Unknown, (UnknownContent{{0, "Edition: 2"}}));
 }
 
-TEST(Reader, KeylessLineAtTheSameLevelContinuesTheOpenItemWithABlank)
+// Text that indents nothing wraps a value onto lines without a tag; where
+// text is indented a value's own lines stand deeper, and a line beside the
+// value is kept as content of its own, so that saving it (after the known
+// elements) and reading it again cannot glue it onto another value.
+TEST(Reader, KeylessLineBesideAValueContinuesItOnlyInTextThatIndentsNothing)
 {
-    SmallTree tree;
-    tree.read("Citation:\n\tTitle: Roads\n\tand rivers\n");
-    EXPECT_EQ(tree.title.Value, "Roads and rivers");
+    SmallTree flat;
+    flat.read("Citation:\nTitle: Roads\nand rivers\n");
+    EXPECT_EQ(flat.title.Value, "Roads and rivers");
+
+    SmallTree indented;
+    indented.read("Citation:\n\tTitle: Roads\n\tand rivers\n\t\tand lakes\n");
+    EXPECT_EQ(indented.title.Value, "Roads");
+    EXPECT_EQ(indented.citation.Unknown, (UnknownContent{{0, "and rivers"}, {1, "and lakes"}}));
 }
 
 TEST(Reader, AcceptsEveryLineEndAndSkipsAByteOrderMark)

@@ -38,7 +38,7 @@ TEST(DateOfAttributeValues, DateLinesFillRowsInPairs)
     for (const auto &[lines, expected] : cases) {
         TDateofAttributeValuesDynamicGridSection grid;
         for (const auto &line : lines)
-            EXPECT_EQ(grid.FindByLine(line), &grid) << line;
+            EXPECT_NE(grid.FindByLine(line), nullptr) << line;
         EXPECT_EQ(rowsOf(grid), expected) << lines.front();
     }
     TDateofAttributeValuesDynamicGridSection grid;
