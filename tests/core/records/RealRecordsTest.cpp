@@ -1,18 +1,18 @@
-// Records written by other tools, opened, saved and built: every value they
-// hold must come out again, in its element, neither glued to another value
-// nor dropped.
+// Records written by other tools and the project's own record fixtures,
+// opened, saved and built: every value they hold must come out again, in its
+// record, neither glued to another value nor dropped.
 #include "model/MetaTextWriter.h"
+#include "model/UnknownContent.h"
 #include "workspace/Project.h"
+#include "records/KnownDifferences.h"
 #include "support/FileBytes.h"
+#include "ValueLines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,47 +21,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path recordsFolder()
+fs::path testsFolder()
 {
-    return fs::path(__FILE__).parent_path() / "data";
+    return fs::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
-std::vector<std::string> recordNames()
+// The published records and the project's own record and section
+// fixtures, as paths below the tests folder.
+std::vector<std::string> recordFiles()
 {
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(recordsFolder())) {
-        if (entry.path().extension() == ".met")
-            names.push_back(entry.path().filename().string());
+    std::vector<std::string> files;
+    for (const auto &entry : fs::recursive_directory_iterator(testsFolder())) {
+        const auto &path = entry.path();
+        const auto folder = path.parent_path().filename();
+        const bool record = path.extension() == ".met" || path.extension() == ".vnp";
+        if (entry.is_regular_file() && (record || (folder == "fixtures" && path.extension() != ".txt"
+                                                   && path.filename() != ".gitattributes")))
+            files.push_back(fs::relative(path, testsFolder()).generic_string());
     }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// A tag and its colon, as "Title:": letters, digits and "_-/()".
-bool isTagWord(std::string_view word)
-{
-    if (word.size() < 2 || word.back() != ':')
-        return false;
-    return std::all_of(word.begin(), word.end() - 1, [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-' || c == '/' || c == '(' || c == ')';
-    });
-}
-
-// The words of every value in the text. How a text is broken into lines
-// (a memo, a wrapped value, an address given line by line) does not count,
-// while a value glued to another or dropped does. A continuation line may
-// itself look like a tag line ("Title: ..." wrapped below a definition), so
-// tags are left out wherever they stand.
-std::multiset<std::string> valueWords(const std::string &text)
-{
-    std::multiset<std::string> words;
-    std::istringstream split(text);
-    std::string word;
-    while (split >> word) {
-        if (!isTagWord(word))
-            words.insert(word);
-    }
-    return words;
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 std::string savedText(Project &project)
@@ -78,29 +57,89 @@ std::string builtText(Project &project)
     return writer.text();
 }
 
+// Where a record does not come back line for line, by the path of the
+// value or record that the save lacks.
+const std::vector<testing::KnownDifference> knownDifferences = {
+    {{"core/records/data/01-usgs-wind-turbines.met", "core/records/data/13-usgs-3dep-n41w106.met",
+      "core/records/data/19-nps-washita-boundary.met", "core/records/data/21-nasa-fed-gps-points.met",
+      "core/records/data/23-usgs-mojave-climate.met", "core/records/data/25-usgs-delaware-flows.met",
+      "core/records/data/27-harvard-world-gazetteer.met",
+      "core/records/data/29-harvard-abaiang-atoll-1889.met", "core/records/data/31-harvard-guatemala-isobaths.met",
+      "core/records/data/33-harvard-st-petersburg-1834.met", "core/records/data/35-stanford-india-water.met"},
+     "Contact_Address",
+     testing::DifferenceCause::KnownFault,
+     "Contact_Address:\n\tAddress: 12 Mill Street\n\tAddress: Box 7 is saved as one address of two lines, "
+     "Address:\n\t\t12 Mill Street\n\t\tBox 7: the tree holds an address as memo lines and keeps no trace "
+     "of the shape it was given in",
+     ""},
+    {{"core/records/data/01-usgs-wind-turbines.met"},
+     "Detailed_Description/Entity_Type",
+     testing::DifferenceCause::KnownFault,
+     "Entity_Type_Label:\n\tTitle: roads is saved as Entity_Type_Label: Title: roads, without a word: the "
+     "standard gives the label no children, and the line below it is read as its wrapped text, tag and all "
+     "(XML import takes the title's text and reports it)",
+     ""},
+    {{"core/records/data/37-mit-uae-geonames.met"},
+     "Metadata_Reference_Information/",
+     testing::DifferenceCause::KnownFault,
+     "Metadata_Reference_Information:\n\tIdentification_Information:\n\t\tCitation:\n\t\t\t"
+     "Citation_Information:\n\t\t\t\tOnline_Linkage: Server=gis\n\tMetadata_Extensions:\n\t\t"
+     "Profile_Name: ESRI\n: the section heading indented below another section is taken as that top-level "
+     "section, so the link joins the record's own citation (next row) and the extensions follow it out of the "
+     "metadata reference",
+     ""},
+    {{"core/records/data/37-mit-uae-geonames.met"},
+     "Identification_Information/Citation/Citation_Information",
+     testing::DifferenceCause::KnownFault,
+     "the citation that takes the link of the row above",
+     ""},
+    {{"core/sections/reference/fixtures/oblique-mercator-single-header.met"},
+     "Oblique_Mercator/Oblique_Line_Point",
+     testing::DifferenceCause::KnownFault,
+     "Oblique_Line_Point:\n\tOblique_Line_Latitude: 45.0\n\tOblique_Line_Longitude: -123.5\n\t"
+     "Oblique_Line_Latitude: 47.5\n\tOblique_Line_Longitude: -118.0\n is saved as two Oblique_Line_Point "
+     "records of one pair each: the reader splits the record the heading marks (the schema's obqlpt holds both "
+     "pairs), and says nothing of it",
+     ""},
+};
+
+// The path of a value as the rows name it: its headings and its tag.
+std::string pathOf(const fuzz::ValueLine &line)
+{
+    const auto colon = line.Text.find(':');
+    return line.Headings + "/" + (colon == std::string::npos ? std::string() : line.Text.substr(0, colon));
+}
+
 class RealRecord : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RealRecord, SavingKeepsEveryValueInItsElement)
+// Every value line of the record (a "Tag: value" line, a memo's lines) is
+// in the project save under the same headings, and the values below each
+// heading stay together in one record: none dropped, glued to another or
+// moved to another record.
+TEST_P(RealRecord, SavingKeepsEveryValueUnderItsHeadings)
 {
-    const auto original = testing::fileBytes(recordsFolder() / GetParam());
+    const auto original = testing::fileBytes(testsFolder() / GetParam());
     Project project;
-    project.ReadText(original);
+    const auto report = project.ReadText(original);
     const auto saved = savedText(project);
 
-    const auto before = valueWords(original);
-    const auto after = valueWords(saved);
-    std::vector<std::string> lost;
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
-    std::vector<std::string> gained;
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
-    EXPECT_EQ(lost, std::vector<std::string>{}) << "words of values that saving dropped";
-    EXPECT_EQ(gained, std::vector<std::string>{}) << "words that saving made, such as two values glued together";
+    std::vector<testing::RecordDifference> differences;
+    for (const auto &line : fuzz::valueLinesMissing(original, saved))
+        differences.push_back({pathOf(line), "not saved under " + line.Headings + ": " + line.Text.substr(0, 160)});
+    for (const auto &record : fuzz::valueRecordsMissing(original, saved)) {
+        std::string values;
+        for (const auto &value : record.Values)
+            values += "\n    " + value.substr(0, 120);
+        differences.push_back(
+            {record.Headings, "no record of the save holds the values of " + record.Headings + values});
+    }
+    testing::expectOnlyKnownDifferences(GetParam(), differences, knownDifferences, describeUnknownContent(report));
 }
 
 TEST_P(RealRecord, SavedAndBuiltFilesReadBackToThemselves)
 {
     Project project;
-    project.ReadText(testing::fileBytes(recordsFolder() / GetParam()));
+    project.ReadText(testing::fileBytes(testsFolder() / GetParam()));
     const auto saved = savedText(project);
     const auto built = builtText(project);
 
@@ -113,10 +152,11 @@ TEST_P(RealRecord, SavedAndBuiltFilesReadBackToThemselves)
     EXPECT_EQ(builtText(rebuilt), built);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, RealRecord, ::testing::ValuesIn(recordNames()),
+INSTANTIATE_TEST_SUITE_P(Records, RealRecord, ::testing::ValuesIn(recordFiles()),
                          [](const auto &info) {
-                             auto name = info.param.substr(0, info.param.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
+                             auto name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 

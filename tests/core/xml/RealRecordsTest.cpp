@@ -1,87 +1,19 @@
+#include "FixedPoint.h"
+#include "XmlGroups.h"
 #include "XmlTestSupport.h"
-#include "model/Text.h"
-#include "model/Windows1252.h"
+#include "records/KnownDifferences.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 namespace {
 
 using namespace testing;
-
-// A value as the text form can hold it and as export may spell it: outside
-// Windows-1252 a '?', blanks and line ends collapsed, letters in one case
-// (export writes closed lists in the schema's spelling).
-std::string comparable(std::string_view utf8)
-{
-    const auto text = windows1252FromUtf8(utf8).Text;
-    std::string value;
-    for (char c : trimmed(text)) {
-        if (static_cast<unsigned char>(c) <= ' ') {
-            if (!value.empty() && value.back() != ' ')
-                value.push_back(' ');
-            continue;
-        }
-        value.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
-    return value;
-}
-
-// Every value of a document's leaves, counted; the older G-ring string
-// counts as its numbers, as import reads it into points, and an address as
-// its lines, which export writes as one address element each.
-std::map<std::string, int> leafValues(const std::string &xml)
-{
-    std::map<std::string, int> values;
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "record.xml", nullptr, XML_PARSE_NONET), xmlFreeDoc);
-    if (!document)
-        return values;
-    const auto visit = [&](auto &self, xmlNode *node) -> void {
-        for (; node; node = node->next) {
-            if (node->type != XML_ELEMENT_NODE)
-                continue;
-            if (xmlChildElementCount(node) > 0) {
-                self(self, node->children);
-                continue;
-            }
-            auto *content = xmlNodeGetContent(node);
-            const std::string text(reinterpret_cast<const char *>(content));
-            xmlFree(content);
-            const auto name = std::string_view(reinterpret_cast<const char *>(node->name));
-            if (name == "address") {
-                for (std::size_t start = 0; start <= text.size();) {
-                    const auto end = std::min(text.find('\n', start), text.size());
-                    if (const auto line = comparable(text.substr(start, end - start)); !line.empty())
-                        ++values[line];
-                    start = end + 1;
-                }
-                continue;
-            }
-            const auto value = comparable(text);
-            if (name == "gring") {
-                std::string number;
-                for (char c : value + " ") {
-                    if (c == ' ' || c == ',') {
-                        if (!number.empty())
-                            ++values[number];
-                        number.clear();
-                    } else {
-                        number.push_back(c);
-                    }
-                }
-            } else if (!value.empty()) {
-                ++values[value];
-            }
-        }
-    };
-    visit(visit, xmlDocGetRootElement(document.get()));
-    return values;
-}
 
 std::vector<std::string> recordNames()
 {
@@ -94,24 +26,63 @@ std::vector<std::string> recordNames()
     return names;
 }
 
+// Where a published record does not come back group for group.
+const std::vector<KnownDifference> knownDifferences = {
+    {{"01-usgs-wind-turbines.xml"},
+     "metadata/eainfo/detailed/enttyp",
+     DifferenceCause::RepairOfAForbiddenShape,
+     "enttypl and enttypd each hold a title element; the schema gives them text only, so the title's text "
+     "becomes their value",
+     "Values given as child elements were read as their text: metadata/eainfo/detailed/enttyp/enttypl"},
+    {{"19-nps-washita-boundary.xml"},
+     "metadata/metainfo/metc/cntinfo/cntaddr",
+     DifferenceCause::KnownFault,
+     "<cntaddr><address>MS 302,\nRoom 8000</address></cntaddr> comes back as <address>MS 302,</address>"
+     "<address>Room 8000</address>: the tree holds an address as memo lines, whether the record gave one "
+     "element with line breaks or one element per line, and export writes an element per line",
+     ""},
+};
+
+std::vector<RecordDifference> groupDifferences(const std::string &original, const std::string &exported)
+{
+    const auto before = xmlGroups(original);
+    const auto after = xmlGroups(exported);
+    std::vector<RecordDifference> differences;
+    for (const auto &group : groupsMissing(before, after))
+        differences.push_back({group.Path, "did not come back as one group: " + describe(group)});
+    for (const auto &group : groupsMissing(after, before))
+        differences.push_back({group.Path, "was not in the record: " + describe(group)});
+    return differences;
+}
+
 class RealXmlRecord : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RealXmlRecord, ImportsAndExportsEveryValueAndStaysValid)
+// Each element with children comes back as one element at the same place,
+// holding the same values: no group is split, merged or moved, no value
+// lost; a record the schema accepts stays valid.
+TEST_P(RealXmlRecord, ComesBackGroupForGroup)
 {
-    const auto original = readBytes(xmlTestData("records/" + GetParam()));
+    const auto path = xmlTestData("records/" + GetParam());
+    const auto original = readBytes(path);
     Project project;
-    const auto result = project.ImportXml(xmlTestData("records/" + GetParam()).string());
+    const auto result = project.ImportXml(path.string());
     ASSERT_TRUE(result) << result.reason;
     const auto exported = exportedXml(project);
 
-    const auto exportedValues = leafValues(exported);
-    for (const auto &[value, count] : leafValues(original)) {
-        const auto found = exportedValues.find(value);
-        EXPECT_GE(found == exportedValues.end() ? 0 : found->second, count) << value;
-    }
+    expectOnlyKnownDifferences(GetParam(), groupDifferences(original, exported), knownDifferences, result.warning);
     if (SchemaValidator::instance().errorsOf(original).empty()) {
         EXPECT_EQ(SchemaValidator::instance().errorsOf(exported), "");
     }
+}
+
+TEST_P(RealXmlRecord, ExportIsAFixedPoint)
+{
+    Project project;
+    ASSERT_TRUE(project.ImportXml(xmlTestData("records/" + GetParam()).string()));
+    const auto first = exportedXml(project);
+    TemporaryFolder folder;
+    ASSERT_TRUE(importRecord(project, folder, first));
+    EXPECT_EQ(fuzz::describeNonFixedPoint("export", first, exportedXml(project)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, RealXmlRecord, ::testing::ValuesIn(recordNames()), [](const auto &info) {
