@@ -1,6 +1,7 @@
 #include "ProjectRoundTrip.h"
 
 #include "FixedPoint.h"
+#include "LostValues.h"
 #include "model/MetaTextWriter.h"
 
 namespace tarnwick::fuzz {
@@ -26,6 +27,8 @@ std::string ProjectRoundTrip::openAndSave(std::string_view text)
 std::string ProjectRoundTrip::check(std::string_view bytes)
 {
     const auto first = openAndSave(bytes);
+    if (auto lost = describeLostValue(bytes, first); !lost.empty())
+        return lost;
     DiscardingTextWriter built;
     m_project.writeMetadata(built);
     built.flush();

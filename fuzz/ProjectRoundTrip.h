@@ -13,8 +13,9 @@ namespace tarnwick::fuzz {
 // only build that tree once more.
 class ProjectRoundTrip {
 public:
-    // Empty when the second save equals the first (saving is a fixed
-    // point), else a description of where they part.
+    // Empty when the first save holds every value of the input and the
+    // second save equals the first (saving is a fixed point), else a
+    // description of what went wrong.
     std::string check(std::string_view bytes);
 
 private:
