@@ -42,6 +42,9 @@ public:
     virtual const TMetaDGroup *deferredChildren() const { return nullptr; }
     // Takes this section out of its parent's children.
     std::unique_ptr<TMetaDObject> Detach();
+    // Whether a top-level section's project heading stands at the margin;
+    // the spatial reference section's stands one TAB in.
+    virtual bool headsItsPartAtTheMargin() const { return false; }
 
 protected:
     enum class WriteMode { Project, Build };

@@ -80,7 +80,7 @@ private:
     std::size_t enclosingElement(int indentation);
     bool routeToOpenElement(std::string_view line, int indentation);
     bool routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing);
-    bool switchTopLevelSection(std::string_view key);
+    bool switchTopLevelSection(std::string_view key, int indentation);
     bool startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation,
                                      std::size_t enclosing);
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
@@ -96,6 +96,8 @@ private:
     const bool m_indentedText;
     // Whether a tagged line stood more indented than the heading it is under.
     bool m_headingsIndentTheirLines = false;
+    // The indentation of the first top-level heading: the file's margin.
+    std::optional<int> m_margin;
     std::vector<OpenElement> m_stack;
     std::optional<UnknownBlock> m_unknown;
     // Blank lines seen inside an open memo; kept only when more of the
@@ -167,7 +169,7 @@ void MetaTextReader::readLine(std::string_view line)
     m_pendingBlankLines = 0;
     const auto enclosing = enclosingElement(indentation);
     if (routeToOpenElement(text, indentation) || routeToLowerElements(text, indentation, enclosing)
-        || switchTopLevelSection(key) || startRecordForRepeatedValue(text, key, indentation, enclosing))
+        || switchTopLevelSection(key, indentation) || startRecordForRepeatedValue(text, key, indentation, enclosing))
         ++m_report.LinesTaken;
     else
         startUnknownBlock(text, key, indentation);
@@ -256,13 +258,21 @@ bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation
     return false;
 }
 
-// A top-level heading opens its section at any indentation: project files
-// indent the spatial reference section's heading by one TAB.
-bool MetaTextReader::switchTopLevelSection(std::string_view key)
+// A top-level heading opens its section, at the margin or where project
+// files put it; where headings indent their lines, one indented deeper is
+// a copy that another tool nested in the section it stands in, and stays
+// there as kept content.
+bool MetaTextReader::switchTopLevelSection(std::string_view key, int indentation)
 {
     for (const auto &section : m_sections) {
         if (section->TagName != key)
             continue;
+        const auto *topLevel = elementCast<const TMetaSection>(section.get());
+        const int headingIndentation = topLevel && topLevel->headsItsPartAtTheMargin() ? 0 : 1;
+        if (!m_margin)
+            m_margin = indentation;
+        if (m_headingsIndentTheirLines && indentation > *m_margin + headingIndentation)
+            return false;
         m_stack.assign(1, {section.get(), 0});
         // A heading of a repeated top-level section opens a record of its
         // own, whichever of its elements comes first; the list stays open,

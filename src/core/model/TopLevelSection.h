@@ -27,6 +27,8 @@ public:
     {
         this->writeAtMargin(file, TMetaSection::WriteMode::Project);
     }
+
+    bool headsItsPartAtTheMargin() const override { return true; }
 };
 
 } // namespace tarnwick

@@ -79,28 +79,6 @@ const std::vector<testing::KnownDifference> knownDifferences = {
      "standard gives the label no children, and the line below it is read as its wrapped text, tag and all "
      "(XML import takes the title's text and reports it)",
      ""},
-    {{"core/records/data/37-mit-uae-geonames.met"},
-     "Metadata_Reference_Information/",
-     testing::DifferenceCause::KnownFault,
-     "Metadata_Reference_Information:\n\tIdentification_Information:\n\t\tCitation:\n\t\t\t"
-     "Citation_Information:\n\t\t\t\tOnline_Linkage: Server=gis\n\tMetadata_Extensions:\n\t\t"
-     "Profile_Name: ESRI\n: the section heading indented below another section is taken as that top-level "
-     "section, so the link joins the record's own citation (next row) and the extensions follow it out of the "
-     "metadata reference",
-     ""},
-    {{"core/records/data/37-mit-uae-geonames.met"},
-     "Identification_Information/Citation/Citation_Information",
-     testing::DifferenceCause::KnownFault,
-     "the citation that takes the link of the row above",
-     ""},
-    {{"core/sections/reference/fixtures/oblique-mercator-single-header.met"},
-     "Oblique_Mercator/Oblique_Line_Point",
-     testing::DifferenceCause::KnownFault,
-     "Oblique_Line_Point:\n\tOblique_Line_Latitude: 45.0\n\tOblique_Line_Longitude: -123.5\n\t"
-     "Oblique_Line_Latitude: 47.5\n\tOblique_Line_Longitude: -118.0\n is saved as two Oblique_Line_Point "
-     "records of one pair each: the reader splits the record the heading marks (the schema's obqlpt holds both "
-     "pairs), and says nothing of it",
-     ""},
 };
 
 // The path of a value as the rows name it: its headings and its tag.

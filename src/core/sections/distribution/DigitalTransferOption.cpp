@@ -76,6 +76,13 @@ TMetaDObject *TDigitalTransferOptionRecordSection::FindByLine(std::string_view l
     return TMetaSection::FindByLine(line);
 }
 
+void TDigitalTransferOptionRecordSection::Assign(const TMetaDObject &source)
+{
+    TMetaSection::Assign(source);
+    if (const auto *option = dynamic_cast<const TDigitalTransferOptionRecordSection *>(&source))
+        SharesHeading = option->SharesHeading;
+}
+
 void TDigitalTransferOptionRecordSection::WriteProject(MetaTextWriter &file, int level)
 {
     if (SharesHeading)

@@ -105,6 +105,7 @@ public:
     // An option line after an option that holds values starts the next
     // transfer option, under this one's heading: each transfer option here
     // holds one of the two.
+    void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByLine(std::string_view line) override;
     void WriteProject(MetaTextWriter &file, int level) override;
 };

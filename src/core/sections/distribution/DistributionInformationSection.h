@@ -74,6 +74,7 @@ public:
     // as the standard repeats the section per distributor.
     void WriteMetadata(MetaTextWriter &file, int level) override;
     void WriteProject(MetaTextWriter &file, int level) override;
+    bool headsItsPartAtTheMargin() const override { return true; }
 
 private:
     void writeRecords(MetaTextWriter &file, WriteMode mode);

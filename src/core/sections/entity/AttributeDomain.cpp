@@ -170,6 +170,13 @@ void TAttributeDomainValuesDlgSection::chooseKind(const TMetaDObject *chosen)
     }
 }
 
+void TAttributeDomainValuesDlgSection::Assign(const TMetaDObject &source)
+{
+    TMetaDlgSection::Assign(source);
+    if (const auto *domain = dynamic_cast<const TAttributeDomainValuesDlgSection *>(&source))
+        SharesHeading = domain->SharesHeading;
+}
+
 TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line)
 {
     const auto read = domainKindOf(LineKey(line));

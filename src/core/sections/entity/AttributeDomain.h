@@ -109,6 +109,7 @@ public:
     // Attribute_Domain_Values; the project is written back in that shape.
     bool SharesHeading = false;
 
+    void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByLine(std::string_view line) override;
     bool UpdateFillState() override;
     void WriteMetadata(MetaTextWriter &file, int level) override;

@@ -74,6 +74,22 @@ TObliqueLinePointSection::TObliqueLinePointSection()
     Children.Add<TObliqueLineLongitudeItem>();
 }
 
+void TObliqueLinePointSection::WriteProject(MetaTextWriter &file, int level)
+{
+    const auto *points = static_cast<const TObliqueLinePoints_Section *>(Parent());
+    if (points && points->PointsShareOneHeading && Index() > 0)
+        writeUnderPreviousHeading(file, level, WriteMode::Project);
+    else
+        TMetaSection::WriteProject(file, level);
+}
+
+void TObliqueLinePoints_Section::Assign(const TMetaDObject &source)
+{
+    TMetaDynamicSection::Assign(source);
+    if (const auto *points = dynamic_cast<const TObliqueLinePoints_Section *>(&source))
+        PointsShareOneHeading = points->PointsShareOneHeading;
+}
+
 TObliqueLinePoints_Section::TObliqueLinePoints_Section()
     : TMetaDynamicSection({.ControlName = "CtrlGridObliqueLinePoints", .Obligation = Mandatory})
 {
@@ -89,8 +105,10 @@ TMetaDObject *TObliqueLinePoints_Section::FindByLine(std::string_view line)
     if (key == obliqueLinePointTag) {
         AddRecord();
     } else if (key == TObliqueLineLatitudeItem::Tag) {
-        if (!lastPoint || !coordinateOf(*lastPoint, PointCoordinate::Latitude).Value.empty())
+        if (!lastPoint || !coordinateOf(*lastPoint, PointCoordinate::Latitude).Value.empty()) {
+            PointsShareOneHeading = PointsShareOneHeading || lastPoint;
             lastPoint = AddRecord();
+        }
         coordinateOf(*lastPoint, PointCoordinate::Latitude).Value = LineValue(line);
     } else if (key == TObliqueLineLongitudeItem::Tag) {
         // A longitude before any point has begun belongs to no point; it is

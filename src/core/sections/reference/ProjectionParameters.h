@@ -55,6 +55,8 @@ public:
 class TObliqueLinePointSection : public TMetaSection {
 public:
     TObliqueLinePointSection();
+
+    void WriteProject(MetaTextWriter &file, int level) override;
 };
 
 // The centre line's points, entered in a grid and read line by line.
@@ -62,6 +64,11 @@ class TObliqueLinePoints_Section : public TMetaDynamicSection {
 public:
     TObliqueLinePoints_Section();
 
+    // The points were read under one heading, as older files give them; the
+    // project writes them back so, also after the grid has made them anew.
+    bool PointsShareOneHeading = false;
+
+    void Assign(const TMetaDObject &source) override;
     TMetaDObject *FindByLine(std::string_view line) override;
     TMetaDObject *AddRecord(TMetaClass recordClass = nullptr) override;
 };

@@ -78,10 +78,27 @@ bool TFrmProjectionPages::isOnShownPage(const QWidget &control) const
     return false;
 }
 
+namespace {
+
+TObliqueLinePoints_Section *obliqueLinePointsOf(TMetaSection &section)
+{
+    return dynamic_cast<TObliqueLinePoints_Section *>(section.FindByName("CtrlGridObliqueLinePoints"));
+}
+
+} // namespace
+
+// The oblique line points that the file gave under one heading are written
+// back so after the section is made anew from the pages.
 void TFrmProjectionPages::beforeSavingControls()
 {
-    if (auto *section = dynamic_cast<TMetaSection *>(DlgObject()))
-        resetSection(*section);
+    auto *section = dynamic_cast<TMetaSection *>(DlgObject());
+    if (!section)
+        return;
+    const auto *points = obliqueLinePointsOf(*section);
+    const bool pointsShareOneHeading = points && points->PointsShareOneHeading;
+    resetSection(*section);
+    if (auto *fresh = obliqueLinePointsOf(*section))
+        fresh->PointsShareOneHeading = pointsShareOneHeading;
 }
 
 void TFrmProjectionPages::SaveMemo(QPlainTextEdit &memo)

@@ -55,11 +55,22 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SpatialReferenceFixture,
                              return name.substr(0, name.find_first_of(".-"));
                          });
 
+// Both points under one heading read as a point each, and the project
+// keeps them under the one heading they were read under.
 TEST(SpatialReferenceFixture, SingleHeaderForAllObliqueLinePointsReadsAsOnePointEach)
 {
     Project project;
     ASSERT_TRUE(project.Open(fixturePath("oblique-mercator-single-header.met")));
-    EXPECT_EQ(projectTextOf(spatialReferenceOf(project)), fixtureText("oblique-mercator.vnp"));
+    auto *points = spatialReferenceOf(project).FindByName("CtrlGridObliqueLinePoints");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(static_cast<TMetaSection *>(points)->Children.Count(), 2);
+
+    auto oneHeading = fixtureText("oblique-mercator.vnp");
+    const std::string heading = "\t\t\t\t\t\tOblique_Line_Point:\r\n";
+    const auto second = oneHeading.find(heading, oneHeading.find(heading) + 1);
+    ASSERT_NE(second, std::string::npos);
+    oneHeading.erase(second, heading.size());
+    EXPECT_EQ(projectTextOf(spatialReferenceOf(project)), oneHeading);
 }
 
 TEST(SpatialReferenceFixture, WholeProjectFileKeepsTheSectionOneTabIn)
