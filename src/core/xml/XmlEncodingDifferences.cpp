@@ -46,8 +46,9 @@
 //   Metadata_Extensions, profile elements, vendor blocks): kept by the
 //   section they stood under as unknown content and written back there.
 // - Memo text: several lines of text in the text form, one element whose
-//   text holds line ends in XML; except the address of a contact, which the
-//   schema repeats as one address element per line.
+//   text holds line ends in XML. The address of a contact, which the schema
+//   repeats, is one Address line per address element, or a heading with
+//   the lines of one element that holds line ends.
 // - The spatial reference section stands one TAB in in project files; it is
 //   a section of the record like the others in XML.
 
@@ -122,31 +123,6 @@ void moveUnitsIntoRangeDomain(xmlNode *attribute)
     }
 }
 
-void splitAddressLines(xmlNode *address)
-{
-    auto *content = xmlNodeGetContent(address);
-    const std::string text(reinterpret_cast<const char *>(content));
-    xmlFree(content);
-    if (text.find('\n') == std::string::npos)
-        return;
-    auto *previous = address;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        const auto line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        // A blank line of an address holds nothing: as an element of its
-        // own it would be an empty address, which no reader keeps.
-        if (trimmed(line).empty())
-            continue;
-        auto *element = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
-        xmlNodeAddContentLen(element, reinterpret_cast<const xmlChar *>(line.data()), static_cast<int>(line.size()));
-        previous = xmlAddNextSibling(previous, element);
-    }
-    xmlUnlinkNode(address);
-    xmlFreeNode(address);
-}
-
 void orderAsStandard(xmlNode *parent)
 {
     const auto *parentElement = standardElementByShortName(nameOf(parent));
@@ -195,10 +171,6 @@ void applySchemaShape(xmlNode *node)
         groupRingPoints(node);
     else if (name == "attr")
         moveUnitsIntoRangeDomain(node);
-    else if (name == "cntaddr")
-        for (auto *address : childElements(node))
-            if (nameOf(address) == "address")
-                splitAddressLines(address);
     orderAsStandard(node);
 }
 
