@@ -135,13 +135,19 @@ void orderAsStandard(xmlNode *parent)
     std::vector<Placed> children;
     std::string_view number;
     std::string_view previousName;
+    std::vector<std::string_view> named;
     for (auto *child : childElements(parent)) {
         const auto name = nameOf(child);
         const auto *element = standardElementByShortName(name);
         // An ending date of attribute values stays with the beginning date
-        // before it: the schema repeats them as pairs.
+        // before it: the schema repeats them as pairs. An element named a
+        // second time (a repeated one, or a second value kept as read) stays
+        // after the sibling it followed, as the project wrote it.
         const bool endsThePairBefore = name == "enddatea" && previousName == "begdatea";
-        if (element && numberedDirectlyBelow(element->Number, parentElement->Number) && !endsThePairBefore)
+        const bool namedBefore = std::find(named.begin(), named.end(), name) != named.end();
+        named.push_back(name);
+        if (element && numberedDirectlyBelow(element->Number, parentElement->Number) && !endsThePairBefore
+            && !namedBefore)
             number = element->Number;
         children.push_back({number, child});
         previousName = name;
