@@ -41,12 +41,13 @@ struct UnknownBlock {
     int pendingBlankLines = 0;
 };
 
-// The first single-value item tagged `key` below `section` that already holds a value.
+// The first single-value item tagged `key` below `section` that already
+// holds a value. The tag must match exactly, as a record's opening tag does.
 TMetaItem *filledItemTagged(TMetaSection &section, std::string_view key)
 {
     for (const auto &child : section.Children) {
         if (auto *item = elementCast<TMetaItem>(child.get())) {
-            if (!item->TakesAnotherLine() && equalsIgnoreCase(item->TagName, key))
+            if (!item->TakesAnotherLine() && item->TagName == key)
                 return item;
         } else if (auto *inner = elementCast<TMetaSection>(child.get())) {
             if (auto *found = filledItemTagged(*inner, key))
@@ -255,7 +256,7 @@ bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation
         keepValueOfHeading(found, line);
         m_stack.resize(k + 1);
         if (found != m_stack.back().element)
-            push(found, indentation, isHeading(found, line));
+            pushChain(found, indentation, isHeading(found, line));
         return true;
     }
     return false;
@@ -409,6 +410,9 @@ void MetaTextReader::pushChain(TMetaDObject *found, int indentation, bool headin
         }
         chain.push_back(parent);
     }
+    // An element that another one answered for, below no open element.
+    if (!parent)
+        chain.assign(1, found);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         push(*it, indentation, heading && *it == found);
 }
