@@ -323,7 +323,11 @@ private:
         for (int index : group.Children)
             if (section.Children.Items(index)->Active)
                 names += (names.empty() ? "" : ", ") + elementName(*section.Children.Items(index));
-        report(section, place, Severity::Error, elementName(section) + " needs one of: " + names);
+        // A group without a tag or number of its own, such as the format
+        // version, is named by the element that holds it, as the place shows.
+        const bool nameless = section.TagName.empty() && trimmed(section.StandardNumber).empty();
+        const auto holder = nameless && !place.NodePath.empty() ? place.NodePath.back() : elementName(section);
+        report(section, place, Severity::Error, holder + " needs one of: " + names);
         m_problems.back().Missing = true;
     }
 

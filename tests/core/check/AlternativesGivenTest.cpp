@@ -155,6 +155,25 @@ TEST(AlternativesGiven, OneGivenOrSeveralAllowedAskForNothing)
     }
 }
 
+// The version is a group without a tag of its own: the check names it by
+// the element that holds it, and asks for either version once.
+TEST(AlternativesGiven, NeitherVersionAsksForOneOfThem)
+{
+    const CheckedRecord record("Distribution_Information:\r\n"
+                               "\tStandard_Order_Process:\r\n"
+                               "\t\tDigital_Form:\r\n"
+                               "\t\t\tDigital_Transfer_Information:\r\n"
+                               "\t\t\t\tFormat_Name: SDTS\r\n"
+                               "\t\t\t\tFormat_Specification: Topological Vector Profile\r\n");
+    std::vector<std::string> versionProblems;
+    for (const auto &problem : record.problems)
+        if (problem.Message.find("Version") != std::string::npos)
+            versionProblems.push_back(problem.Message);
+    EXPECT_EQ(versionProblems, std::vector<std::string>{
+                                   "Digital Transfer Information needs one of: Format Version Number, Format Version Date"})
+        << listed(record.problems);
+}
+
 // A domain record whose enumerated value and range both stay active, as a
 // record that gives both under one heading leaves it.
 TEST(AlternativesGiven, ADomainRecordOfTwoKindsWarns)
