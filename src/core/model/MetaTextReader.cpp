@@ -80,7 +80,8 @@ private:
     std::size_t enclosingElement(int indentation);
     bool routeToOpenElement(std::string_view line, int indentation);
     bool routeToLowerElements(std::string_view line, int indentation, std::size_t enclosing);
-    bool switchTopLevelSection(std::string_view key, int indentation);
+    bool switchTopLevelSection(std::string_view line, std::string_view key, int indentation);
+    void keepValueOfHeading(TMetaDObject *found, std::string_view line);
     bool startRecordForRepeatedValue(std::string_view line, std::string_view key, int indentation,
                                      std::size_t enclosing);
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
@@ -169,7 +170,7 @@ void MetaTextReader::readLine(std::string_view line)
     m_pendingBlankLines = 0;
     const auto enclosing = enclosingElement(indentation);
     if (routeToOpenElement(text, indentation) || routeToLowerElements(text, indentation, enclosing)
-        || switchTopLevelSection(key, indentation) || startRecordForRepeatedValue(text, key, indentation, enclosing))
+        || switchTopLevelSection(text, key, indentation) || startRecordForRepeatedValue(text, key, indentation, enclosing))
         ++m_report.LinesTaken;
     else
         startUnknownBlock(text, key, indentation);
@@ -237,6 +238,7 @@ bool MetaTextReader::routeToOpenElement(std::string_view line, int indentation)
     auto *found = top->FindByLine(line);
     if (!found)
         return false;
+    keepValueOfHeading(found, line);
     if (found != top)
         pushChain(found, indentation, isHeading(found, line));
     return true;
@@ -250,6 +252,7 @@ bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation
         auto *found = m_stack[k].element->FindByLine(line);
         if (!found)
             continue;
+        keepValueOfHeading(found, line);
         m_stack.resize(k + 1);
         if (found != m_stack.back().element)
             push(found, indentation, isHeading(found, line));
@@ -258,11 +261,24 @@ bool MetaTextReader::routeToLowerElements(std::string_view line, int indentation
     return false;
 }
 
+// A section has no value of its own: a value on its heading's line ("Cross_
+// Reference: see below") is kept as its content, written back below it.
+void MetaTextReader::keepValueOfHeading(TMetaDObject *found, std::string_view line)
+{
+    auto *section = elementCast<TMetaSection>(found);
+    if (!section || LineValue(line).empty() || !equalsIgnoreCase(section->TagName, LineKey(line)))
+        return;
+    section->Unknown.push_back({0, std::string(line)});
+    ++m_report.UnknownLines;
+    if (m_report.FirstUnknown.size() < ReadReport::reportedUnknownLines)
+        m_report.FirstUnknown.push_back({m_lineNumber, std::string(LineKey(line))});
+}
+
 // A top-level heading opens its section, at the margin or where project
 // files put it; where headings indent their lines, one indented deeper is
 // a copy that another tool nested in the section it stands in, and stays
 // there as kept content.
-bool MetaTextReader::switchTopLevelSection(std::string_view key, int indentation)
+bool MetaTextReader::switchTopLevelSection(std::string_view line, std::string_view key, int indentation)
 {
     for (const auto &section : m_sections) {
         if (section->TagName != key)
@@ -273,6 +289,7 @@ bool MetaTextReader::switchTopLevelSection(std::string_view key, int indentation
             m_margin = indentation;
         if (m_headingsIndentTheirLines && indentation > *m_margin + headingIndentation)
             return false;
+        keepValueOfHeading(section.get(), line);
         m_stack.assign(1, {section.get(), 0});
         // A heading of a repeated top-level section opens a record of its
         // own, whichever of its elements comes first; the list stays open,

@@ -46,8 +46,9 @@
 //   Metadata_Extensions, profile elements, vendor blocks): kept by the
 //   section they stood under as unknown content and written back there.
 // - Memo text: several lines of text in the text form, one element whose
-//   text holds line ends in XML; except the address of a contact, which the
-//   schema repeats as one address element per line.
+//   text holds line ends in XML. The address of a contact, which the schema
+//   repeats, is one Address line per address element, or a heading with
+//   the lines of one element that holds line ends.
 // - The spatial reference section stands one TAB in in project files; it is
 //   a section of the record like the others in XML.
 
@@ -122,31 +123,6 @@ void moveUnitsIntoRangeDomain(xmlNode *attribute)
     }
 }
 
-void splitAddressLines(xmlNode *address)
-{
-    auto *content = xmlNodeGetContent(address);
-    const std::string text(reinterpret_cast<const char *>(content));
-    xmlFree(content);
-    if (text.find('\n') == std::string::npos)
-        return;
-    auto *previous = address;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        const auto line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        // A blank line of an address holds nothing: as an element of its
-        // own it would be an empty address, which no reader keeps.
-        if (trimmed(line).empty())
-            continue;
-        auto *element = xmlNewDocNode(address->doc, nullptr, xmlText("address"), nullptr);
-        xmlNodeAddContentLen(element, reinterpret_cast<const xmlChar *>(line.data()), static_cast<int>(line.size()));
-        previous = xmlAddNextSibling(previous, element);
-    }
-    xmlUnlinkNode(address);
-    xmlFreeNode(address);
-}
-
 void orderAsStandard(xmlNode *parent)
 {
     const auto *parentElement = standardElementByShortName(nameOf(parent));
@@ -159,13 +135,19 @@ void orderAsStandard(xmlNode *parent)
     std::vector<Placed> children;
     std::string_view number;
     std::string_view previousName;
+    std::vector<std::string_view> named;
     for (auto *child : childElements(parent)) {
         const auto name = nameOf(child);
         const auto *element = standardElementByShortName(name);
         // An ending date of attribute values stays with the beginning date
-        // before it: the schema repeats them as pairs.
+        // before it: the schema repeats them as pairs. An element named a
+        // second time (a repeated one, or a second value kept as read) stays
+        // after the sibling it followed, as the project wrote it.
         const bool endsThePairBefore = name == "enddatea" && previousName == "begdatea";
-        if (element && numberedDirectlyBelow(element->Number, parentElement->Number) && !endsThePairBefore)
+        const bool namedBefore = std::find(named.begin(), named.end(), name) != named.end();
+        named.push_back(name);
+        if (element && numberedDirectlyBelow(element->Number, parentElement->Number) && !endsThePairBefore
+            && !namedBefore)
             number = element->Number;
         children.push_back({number, child});
         previousName = name;
@@ -195,10 +177,6 @@ void applySchemaShape(xmlNode *node)
         groupRingPoints(node);
     else if (name == "attr")
         moveUnitsIntoRangeDomain(node);
-    else if (name == "cntaddr")
-        for (auto *address : childElements(node))
-            if (nameOf(address) == "address")
-                splitAddressLines(address);
     orderAsStandard(node);
 }
 

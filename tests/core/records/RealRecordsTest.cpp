@@ -60,18 +60,6 @@ std::string builtText(Project &project)
 // Where a record does not come back line for line, by the path of the
 // value or record that the save lacks.
 const std::vector<testing::KnownDifference> knownDifferences = {
-    {{"core/records/data/01-usgs-wind-turbines.met", "core/records/data/13-usgs-3dep-n41w106.met",
-      "core/records/data/19-nps-washita-boundary.met", "core/records/data/21-nasa-fed-gps-points.met",
-      "core/records/data/23-usgs-mojave-climate.met", "core/records/data/25-usgs-delaware-flows.met",
-      "core/records/data/27-harvard-world-gazetteer.met",
-      "core/records/data/29-harvard-abaiang-atoll-1889.met", "core/records/data/31-harvard-guatemala-isobaths.met",
-      "core/records/data/33-harvard-st-petersburg-1834.met", "core/records/data/35-stanford-india-water.met"},
-     "Contact_Address",
-     testing::DifferenceCause::KnownFault,
-     "Contact_Address:\n\tAddress: 12 Mill Street\n\tAddress: Box 7 is saved as one address of two lines, "
-     "Address:\n\t\t12 Mill Street\n\t\tBox 7: the tree holds an address as memo lines and keeps no trace "
-     "of the shape it was given in",
-     ""},
     {{"core/records/data/01-usgs-wind-turbines.met"},
      "Detailed_Description/Entity_Type",
      testing::DifferenceCause::KnownFault,

@@ -5,6 +5,7 @@
 #include "model/MetaTextWriter.h"
 #include "workspace/Project.h"
 #include "workspace/SectionTreeRules.h"
+#include "support/RecordFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path testsFolder = fs::path(__FILE__).parent_path().parent_path().parent_path();
 
-bool isRecord(const fs::path &file)
-{
-    auto extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    static const std::vector<std::string> extensions{".met", ".vnp", ".id", ".dq", ".sdo",
-                                                     ".sr",  ".ea",  ".di", ".mr"};
-    return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-}
-
-std::vector<fs::path> recordFixtures()
-{
-    std::vector<fs::path> records;
-    for (const auto &entry : fs::recursive_directory_iterator(testsFolder)) {
-        if (entry.is_regular_file() && isRecord(entry.path()))
-            records.push_back(entry.path());
-    }
-    std::sort(records.begin(), records.end());
-    return records;
-}
-
 // Whether the built text holds the section: its heading at the margin.
 bool holdsSection(const std::string &built, std::string_view tag)
 {
@@ -47,7 +28,7 @@ bool holdsSection(const std::string &built, std::string_view tag)
 
 TEST(BuildAgreesWithStatus, OverEveryRecordFixture)
 {
-    const auto records = recordFixtures();
+    const auto records = testing::recordFilesBelow(testsFolder);
     ASSERT_GT(records.size(), 40u) << "the fixtures moved";
     for (const auto &record : records) {
         SCOPED_TRACE(record.string());

@@ -34,13 +34,6 @@ const std::vector<KnownDifference> knownDifferences = {
      "enttypl and enttypd each hold a title element; the schema gives them text only, so the title's text "
      "becomes their value",
      "Values given as child elements were read as their text: metadata/eainfo/detailed/enttyp/enttypl"},
-    {{"19-nps-washita-boundary.xml"},
-     "metadata/metainfo/metc/cntinfo/cntaddr",
-     DifferenceCause::KnownFault,
-     "<cntaddr><address>MS 302,\nRoom 8000</address></cntaddr> comes back as <address>MS 302,</address>"
-     "<address>Room 8000</address>: the tree holds an address as memo lines, whether the record gave one "
-     "element with line breaks or one element per line, and export writes an element per line",
-     ""},
 };
 
 std::vector<RecordDifference> groupDifferences(const std::string &original, const std::string &exported)

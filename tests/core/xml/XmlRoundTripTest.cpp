@@ -106,25 +106,24 @@ const EncodingCase encodingCases[] = {
      "\t\t\tLakes follow.\r\n\t\tPurpose: Planning\r\n",
      "idinfo",
      "<descript><abstract>Rivers of the basin.\n\nLakes follow.</abstract><purpose>Planning</purpose></descript>"},
+    // The standard repeats Address once per line; a record may also give one
+    // Address whose text holds several lines. Each comes back as it was given.
     {"AddressLinesAreAddressElements",
      "Identification_Information:\r\n\tPoint_of_Contact:\r\n\t\tContact_Information:\r\n"
      "\t\t\tContact_Organization_Primary:\r\n\t\t\t\tContact_Organization: Tarn Basin Commission\r\n"
-     "\t\t\tContact_Address:\r\n\t\t\t\tAddress_Type: mailing address\r\n\t\t\t\tAddress:\r\n"
-     "\t\t\t\t\t12 Mill Street\r\n\t\t\t\t\tBox 7\r\n\t\t\t\tCity: Tarnwick\r\n",
+     "\t\t\tContact_Address:\r\n\t\t\t\tAddress_Type: mailing address\r\n\t\t\t\tAddress: 12 Mill Street\r\n"
+     "\t\t\t\tAddress: Box 7\r\n\t\t\t\tCity: Tarnwick\r\n",
      "idinfo/ptcontac/cntinfo",
      "<cntaddr><addrtype>mailing address</addrtype><address>12 Mill Street</address><address>Box 7</address>"
      "<city>Tarnwick</city></cntaddr>",
      "<cntorgp><cntorg>Tarn Basin Commission</cntorg></cntorgp><cntaddr><addrtype>mailing address</addrtype>"
      "<address>12 Mill Street</address><address>Box 7</address><city>Tarnwick</city></cntaddr>"},
-    {"BlankAddressLinesAreNoElements",
+    {"AnAddressOfSeveralLinesIsOneElement",
      "Identification_Information:\r\n\tPoint_of_Contact:\r\n\t\tContact_Information:\r\n"
-     "\t\t\tContact_Address:\r\n\t\t\t\tAddress:\r\n\t\t\t\t\t12 Mill Street\r\n\t\t\t\t\t\r\n"
-     "\t\t\t\t\tBox 7\r\n",
+     "\t\t\tContact_Address:\r\n\t\t\t\tAddress:\r\n\t\t\t\t\t12 Mill Street\r\n\t\t\t\t\tBox 7\r\n"
+     "\t\t\t\tAddress: Tarnwick Hall\r\n",
      "idinfo/ptcontac/cntinfo",
-     "<cntaddr><address>12 Mill Street</address><address>Box 7</address></cntaddr>", "",
-     "Identification_Information:\r\n\tPoint_of_Contact:\r\n\t\tContact_Information:\r\n"
-     "\t\t\tContact_Address:\r\n\t\t\t\tAddress:\r\n\t\t\t\t\t12 Mill Street\r\n"
-     "\t\t\t\t\tBox 7\r\n"},
+     "<cntaddr><address>12 Mill Street\nBox 7</address><address>Tarnwick Hall</address></cntaddr>"},
     {"RepeatedRecordsAndKeywordThesauri",
      "Identification_Information:\r\n\tKeywords:\r\n\t\tTheme:\r\n\t\t\tTheme_Keyword_Thesaurus: None\r\n"
      "\t\t\tTheme_Keyword: rivers\r\n\t\t\tTheme_Keyword: lakes\r\n\t\tTheme:\r\n"

@@ -6,6 +6,7 @@
 
 #include "sheets/FrmPropertiesPages.h"
 #include "sheets/SheetTestSupport.h"
+#include "support/RecordFiles.h"
 #include "core/ElementBuilders.h"
 #include "model/MetaTextWriter.h"
 #include "workspace/SheetCheck.h"
@@ -21,27 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path sourceFolder = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-
-// The program's files of the metadata text format, by their extensions.
-bool isRecord(const fs::path &file)
-{
-    auto extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    static const std::vector<std::string> extensions{".met", ".vnp", ".id", ".dq", ".sdo",
-                                                     ".sr",  ".ea",  ".di", ".mr"};
-    return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-}
-
-std::vector<fs::path> recordsBelow(const fs::path &folder)
-{
-    std::vector<fs::path> records;
-    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && isRecord(entry.path()))
-            records.push_back(entry.path());
-    }
-    std::sort(records.begin(), records.end());
-    return records;
-}
 
 // The record fixtures of the project, in groups that run side by side. The
 // published records take longest (over a hundred sheets each), so their
@@ -74,7 +54,7 @@ std::vector<fs::path> recordsOf(const FixtureGroup &group)
 {
     std::vector<fs::path> records;
     for (const char *folder : group.folders) {
-        const auto below = recordsBelow(sourceFolder / folder);
+        const auto below = testing::recordFilesBelow(sourceFolder / folder);
         for (std::size_t index = group.part; index < below.size(); index += group.parts)
             records.push_back(below[index]);
     }
@@ -123,8 +103,8 @@ TEST(RecordFixtures, EveryRecordFixtureBelongsToAGroup)
         const auto records = recordsOf(group);
         grouped.insert(grouped.end(), records.begin(), records.end());
     }
-    auto all = recordsBelow(sourceFolder / "tests");
-    const auto corpus = recordsBelow(sourceFolder / "fuzz/corpus");
+    auto all = testing::recordFilesBelow(sourceFolder / "tests");
+    const auto corpus = testing::recordFilesBelow(sourceFolder / "fuzz/corpus");
     all.insert(all.end(), corpus.begin(), corpus.end());
     for (const auto &record : all)
         EXPECT_NE(std::find(grouped.begin(), grouped.end(), record), grouped.end()) << record << " is never checked";

@@ -1,8 +1,64 @@
 #include "Contact.h"
 
+#include "model/MetaTextWriter.h"
 #include "model/Text.h"
 
+#include <algorithm>
+
 namespace tarnwick {
+
+void TAddressItem::Assign(const TMetaDObject &source)
+{
+    TMetaMemoItem::Assign(source);
+    if (const auto *address = dynamic_cast<const TAddressItem *>(&source))
+        ElementStarts = address->ElementStarts;
+}
+
+void TAddressItem::WriteMetadata(MetaTextWriter &file, int level)
+{
+    if (Active)
+        WriteProject(file, level);
+}
+
+// Each Address as it was read: a line of its own, or a heading with its
+// lines below it.
+void TAddressItem::WriteProject(MetaTextWriter &file, int level)
+{
+    Level = level + 1;
+    std::size_t begin = 0;
+    while (begin < Lines.size()) {
+        const auto next = std::find_if(ElementStarts.begin(), ElementStarts.end(),
+                                       [begin](std::size_t start) { return start > begin; });
+        const auto end = next == ElementStarts.end() ? Lines.size() : std::min(*next, Lines.size());
+        if (end - begin == 1) {
+            file.writeItem(Level, TagName, Lines[begin]);
+        } else {
+            file.writeHeader(Level, TagName);
+            for (auto line = begin; line < end; ++line)
+                file.writeMemoLine(Level + 1, Lines[line]);
+        }
+        begin = end;
+    }
+}
+
+void TAddressItem::AppendValue(std::string_view text)
+{
+    m_elementOpened = text.empty();
+    if (!text.empty() && !Lines.empty())
+        ElementStarts.push_back(Lines.size());
+    TMetaMemoItem::AppendValue(text);
+}
+
+void TAddressItem::AppendContinuation(std::string_view text)
+{
+    if (m_elementOpened && !trimmed(text).empty()) {
+        m_elementOpened = false;
+        if (!Lines.empty())
+            ElementStarts.push_back(Lines.size());
+    }
+    // More lines of the same Address: not AppendValue, which begins one.
+    TMetaMemoItem::AppendValue(trimmed(text));
+}
 
 namespace {
 // The person-primary and organization-primary subtrees lead the children.

@@ -5,6 +5,8 @@
 #include "model/MetaSection.h"
 #include "model/SingleColumnGridSection.h"
 
+#include <vector>
+
 namespace tarnwick {
 
 // Contact_Information: the person or organization to ask, used by the point
@@ -35,7 +37,25 @@ public:
 using TContactPositionItem = MetaLeaf<TMetaItem, "Contact_Position", "EdtPosition">;
 
 using TAddressTypeItem = MetaLeaf<TMetaItem, "Address_Type", "EdtAddrType", Mandatory>;
-using TAddressItem = MetaLeaf<TMetaMemoItem, "Address", "MemAddr">;
+// The address lines of a contact. The standard repeats Address once per
+// line, while a file may also give one Address whose text holds several
+// lines; the item keeps which lines began an Address of their own, so that
+// each comes back in the shape it was read in.
+class TAddressItem : public MetaLeaf<TMetaMemoItem, "Address", "MemAddr"> {
+public:
+    // The lines after the first that begin an Address of their own.
+    std::vector<std::size_t> ElementStarts;
+
+    void Assign(const TMetaDObject &source) override;
+    void WriteMetadata(MetaTextWriter &file, int level) override;
+    void WriteProject(MetaTextWriter &file, int level) override;
+    void AppendValue(std::string_view text) override;
+    void AppendContinuation(std::string_view text) override;
+
+private:
+    // An "Address:" line without text: the next line read begins its text.
+    bool m_elementOpened = false;
+};
 using TCityItem = MetaLeaf<TMetaItem, "City", "EdtAddrCity", Mandatory>;
 using TStateItem = MetaLeaf<TMetaItem, "State_or_Province", "EdtAddrSt", Mandatory>;
 using TPostalItem = MetaLeaf<TMetaItem, "Postal_Code", "EdtZipCode", Mandatory>;
