@@ -48,13 +48,25 @@ bool asksForOneOfTheRest(std::string_view content)
     return content.find(" of one ") != std::string_view::npos || content.find(" one system") != std::string_view::npos;
 }
 
+// A group without a tag or number of its own, such as the format version
+// beside its specification, is described in the row of the element holding it.
+const ReferenceElement *referenceRowOf(const TMetaSection &section)
+{
+    for (const auto *holder = &section; holder; holder = holder->Parent()) {
+        if (!holder->TagName.empty())
+            return referenceElementByTag(holder->TagName);
+        if (!trimmed(holder->StandardNumber).empty())
+            return referenceElementByNumber(trimmed(holder->StandardNumber));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::vector<AlternativeGroup> alternativeGroupsOf(const TMetaSection &section)
 {
     std::vector<AlternativeGroup> groups;
-    const auto *row = section.TagName.empty() ? referenceElementByNumber(trimmed(section.StandardNumber))
-                                              : referenceElementByTag(section.TagName);
+    const auto *row = referenceRowOf(section);
     if (!row)
         return groups;
     std::vector<std::string> childNames;
@@ -66,24 +78,24 @@ std::vector<AlternativeGroup> alternativeGroupsOf(const TMetaSection &section)
     std::replace(content.begin(), content.end(), ';', ',');
     for (auto part : split(content, ",")) {
         const auto options = optionsOf(part);
-        AlternativeGroup group;
+        AlternativeGroup group{{}, part.find(" and/or ") != std::string_view::npos};
         for (std::size_t child = 0; child < childNames.size(); ++child) {
             const bool isNamed = std::any_of(options.begin(), options.end(),
                                              [&](std::string_view option) { return names(option, childNames[child]); });
             if (!isNamed)
                 continue;
             named[child] = true;
-            group.push_back(static_cast<int>(child));
+            group.Children.push_back(static_cast<int>(child));
         }
-        if (options.size() > 1 && group.size() > 1)
+        if (options.size() > 1 && group.Children.size() > 1)
             groups.push_back(group);
     }
     if (asksForOneOfTheRest(row->Content)) {
         AlternativeGroup rest;
         for (std::size_t child = 0; child < named.size(); ++child)
-            if (!named[child])
-                rest.push_back(static_cast<int>(child));
-        if (rest.size() > 1)
+            if (!named[child] && row->Content.find(childNames[child]) == std::string::npos)
+                rest.Children.push_back(static_cast<int>(child));
+        if (rest.Children.size() > 1)
             groups.push_back(rest);
     }
     return groups;

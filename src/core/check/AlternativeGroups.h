@@ -6,11 +6,16 @@ namespace tarnwick {
 
 class TMetaSection;
 
-// Children of a section of which the standard asks for one only, such as
-// "Online Option or Offline Option", or "the parameters of one projection"
+// Children of a section of which the standard asks for one, such as
+// "Geographic or Planar or Local", or "the parameters of one projection"
 // beside a projection's name. Read from the section's row of the reference,
 // so that the check asks for what the document beside the tree describes.
-using AlternativeGroup = std::vector<int>; // child indexes
+struct AlternativeGroup {
+    std::vector<int> Children; // child indexes
+    // "Detailed Descriptions and/or Overview Descriptions": a record may
+    // give more than one of them.
+    bool SeveralAllowed = false;
+};
 std::vector<AlternativeGroup> alternativeGroupsOf(const TMetaSection &section);
 
 } // namespace tarnwick

@@ -165,7 +165,7 @@ private:
             if (emptyRecordsIgnored)
                 continue;
             if (const auto *group = groupOf(groups, index)) {
-                if (index == group->front() && !anyFilled(section, *group))
+                if (index == group->Children.front() && !anyFilled(section, *group))
                     reportNoAlternative(section, *group, place);
                 continue;
             }
@@ -177,6 +177,7 @@ private:
                 report(*child, childPlace, Severity::Warning,
                        elementName(*child) + " is empty; give it if it applies to the data set");
         }
+        checkAlternativesGiven(section, groups, place);
         if (!measuredValues)
             checkMeasuresWithoutRange(section, place);
         checkOrder(section, place);
@@ -245,24 +246,65 @@ private:
     static const AlternativeGroup *groupOf(const std::vector<AlternativeGroup> &groups, int index)
     {
         for (const auto &group : groups)
-            if (std::find(group.begin(), group.end(), index) != group.end())
+            if (std::find(group.Children.begin(), group.Children.end(), index) != group.Children.end())
                 return &group;
         return nullptr;
     }
 
+    static bool holdsValues(const TMetaDObject &element)
+    {
+        return element.Active && element.FillState != fsEmpty;
+    }
+
     static bool anyFilled(const TMetaSection &section, const AlternativeGroup &group)
     {
-        return std::any_of(group.begin(), group.end(), [&](int index) {
-            const auto *child = section.Children.Items(index);
-            return child->Active && child->FillState != fsEmpty;
-        });
+        return std::any_of(group.Children.begin(), group.Children.end(),
+                           [&](int index) { return holdsValues(*section.Children.Items(index)); });
+    }
+
+    // A record that gives two alternatives keeps both until the user
+    // chooses: the tree shows one of them chosen, the sheet of a version or
+    // a domain shows the first, and the other is written back unseen.
+    void checkAlternativesGiven(const TMetaSection &section, const std::vector<AlternativeGroup> &groups,
+                                const Place &place)
+    {
+        for (const auto &group : groups) {
+            if (group.SeveralAllowed)
+                continue;
+            std::vector<const TMetaDObject *> given;
+            for (int index : group.Children)
+                if (holdsValues(*section.Children.Items(index)))
+                    given.push_back(section.Children.Items(index));
+            if (given.size() > 1)
+                reportAlternativesGiven(section, given, place);
+        }
+    }
+
+    void reportAlternativesGiven(const TMetaSection &section, const std::vector<const TMetaDObject *> &given,
+                                 const Place &place)
+    {
+        std::string names;
+        bool chosenInTree = false;
+        for (std::size_t at = 0; at < given.size(); ++at) {
+            const auto node = m_nodes.find(given[at]);
+            const bool shown = node != m_nodes.end();
+            chosenInTree = chosenInTree || (shown && (node->second->StateIndex == NodeState::Chosen ||
+                                                      node->second->StateIndex == NodeState::Unchosen));
+            names += at == 0 ? "" : at + 1 == given.size() ? " and " : ", ";
+            names += shown ? node->second->Text.str() : elementName(*given[at]);
+        }
+        const bool two = given.size() == 2;
+        report(section, place, Severity::Warning,
+               names + (two ? " both" : " all") + " hold values; the standard allows one: choose one " +
+                   (chosenInTree ? "in the tree" : "on the sheet") +
+                   (two ? ", the other is kept until then" : ", the others are kept until then"));
     }
 
     void reportNoAlternative(const TMetaSection &section, const AlternativeGroup &group, const Place &place)
     {
         // The tree often marks each alternative optional and leaves the choice
         // to the section's fill rule; the standard makes one of them mandatory.
-        const bool required = std::any_of(group.begin(), group.end(), [&](int index) {
+        const bool required = std::any_of(group.Children.begin(), group.Children.end(), [&](int index) {
             const auto &alternative = *section.Children.Items(index);
             const auto *row = referenceElementByTag(alternative.TagName);
             return alternative.Obligation == Mandatory || (row && row->Obligation == "Mandatory");
@@ -270,7 +312,7 @@ private:
         if (!required)
             return;
         // The user chose one of them in the tree: that one is to be filled in.
-        for (int index : group) {
+        for (int index : group.Children) {
             if (isChosenAlternative(*section.Children.Items(index))) {
                 const auto &chosen = *section.Children.Items(index);
                 reportMissing(chosen, placeOf(chosen, place));
@@ -278,10 +320,14 @@ private:
             }
         }
         std::string names;
-        for (int index : group)
+        for (int index : group.Children)
             if (section.Children.Items(index)->Active)
                 names += (names.empty() ? "" : ", ") + elementName(*section.Children.Items(index));
-        report(section, place, Severity::Error, elementName(section) + " needs one of: " + names);
+        // A group without a tag or number of its own, such as the format
+        // version, is named by the element that holds it, as the place shows.
+        const bool nameless = section.TagName.empty() && trimmed(section.StandardNumber).empty();
+        const auto holder = nameless && !place.NodePath.empty() ? place.NodePath.back() : elementName(section);
+        report(section, place, Severity::Error, holder + " needs one of: " + names);
         m_problems.back().Missing = true;
     }
 
