@@ -192,6 +192,8 @@ TEST(CliBadInput, FilesWithoutMetadataFailAndLeaveTheOutputAsItWas)
         {randomBytes(64 << 10), "the file is not text"},
         {std::string(100'000, '\0'), "the file is not text"},
         {"Dear reader,\r\nthe roads were surveyed in 1996.\r\n", "no line of it names an element of the standard"},
+        {"<?xml version=\"1.0\"?>\r\n<metadata><vendor>notes</vendor></metadata>\r\n",
+         "no element of it is one of the standard's"},
     };
     const std::vector<std::string> commands{"build", "save", "export", "section"};
     const std::string previousOutput = "Identification_Information:\r\n\tPurpose: earlier output\r\n";

@@ -226,13 +226,18 @@ CommandResult Project::readXml(const std::string &path, const XmlPieces &nextPie
         return CommandResult::failure(readError, error.what());
     }
     const auto report = reader.finish();
+    // A record of no element the standard knows, such as <metadata/>, leaves
+    // the open project as it was, as a text file without metadata does.
+    if (report.LinesTaken == 0)
+        return CommandResult::failure(readError,
+                                      path + " holds no metadata: no element of it is one of the standard's");
     adoptTree(std::move(sections), tree);
     settleAfterReading();
     m_projectName = folderOf(path) + "/" + projectNameFromFileName(path);
     m_hasProjectFile = false;
     m_ownFile = path;
     CommandResult result;
-    result.warning = report.LinesTaken == 0 ? path + " holds no metadata" : describeXmlImport(record, report);
+    result.warning = describeXmlImport(record, report);
     return result;
 }
 
