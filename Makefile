@@ -60,7 +60,7 @@ FUZZ_CONFIGURE = -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ 
 # Where an exploring target keeps a failing input ($(1) is "" or "xml-"):
 # the tests' regressions, where the run stops; or, with FUZZ_KEEP_GOING=1,
 # a folder of the build, where the run goes on past it in a fresh process,
-# so that it is not held up by the kinds listed in fuzz/known-failures.
+# so that it is not held up by inputs of the kinds in fuzz/known-failures.
 ifeq ($(FUZZ_KEEP_GOING),1)
 fuzz_failures = -fork=1 -ignore_crashes=1 -artifact_prefix=$(FUZZ_DIR)/$(1)failures/
 else
