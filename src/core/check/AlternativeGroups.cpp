@@ -49,7 +49,8 @@ bool asksForOneOfTheRest(std::string_view content)
 }
 
 // A group without a tag or number of its own, such as the format version
-// beside its specification, is described in the row of the element holding it.
+// beside Format_Specification, is described in the row of the element
+// holding it.
 const ReferenceElement *referenceRowOf(const TMetaSection &section)
 {
     for (const auto *holder = &section; holder; holder = holder->Parent()) {
