@@ -11,13 +11,6 @@ namespace {
 
 using namespace testing;
 
-// The exported document without the blanks and line ends between tags, so
-// that a case can name a fragment in one line.
-std::string compact(const std::string &xml)
-{
-    return std::regex_replace(xml, std::regex(">\\s+<"), "><");
-}
-
 std::string textOfRecord(const std::string &text)
 {
     TemporaryFolder folder;

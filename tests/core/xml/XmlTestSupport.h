@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace tarnwick::testing {
@@ -38,6 +39,13 @@ inline std::string exportedXml(Project &project)
     std::string xml;
     writeMetadataXml(project.Sections(), [&](std::string_view bytes) { xml.append(bytes); });
     return xml;
+}
+
+// The exported document without the blanks and line ends between tags, so
+// that a case can name a fragment in one line.
+inline std::string compact(const std::string &xml)
+{
+    return std::regex_replace(xml, std::regex(">\\s+<"), "><");
 }
 
 inline std::string projectText(Project &project)
