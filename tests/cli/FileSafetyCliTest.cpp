@@ -262,8 +262,15 @@ TEST(CliFileSafety, AFileLargerThanAnyRecordIsRefusedUnread)
     fs::resize_file(input, std::uintmax_t(2) << 30);
     const auto output = folder.write("out.met", "earlier output");
     const auto started = std::chrono::steady_clock::now();
-    // Half a gigabyte of address space: reading the file whole could not even begin.
-    const auto run = runCli("build " + input + " -o " + output, folder, "ulimit -v 500000; ");
+    // Half a gigabyte of address space: reading the file whole could not even
+    // begin. AddressSanitizer reserves terabytes of address space for itself,
+    // so there the time alone tells.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string addressLimit;
+#else
+    const std::string addressLimit = "ulimit -v 500000; ";
+#endif
+    const auto run = runCli("build " + input + " -o " + output, folder, addressLimit);
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "tarnwick-cli: Error reading file (" + input
