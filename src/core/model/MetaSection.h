@@ -123,6 +123,16 @@ public:
     TMetaDObject *FindByLine(std::string_view line) override;
 };
 
+// The next record of the list that holds `record`, read under `record`'s
+// heading, where the standard lets one heading hold several records.
+template <class Record>
+Record &addRecordUnderSameHeading(Record &record)
+{
+    auto &next = static_cast<Record &>(*record.Parent()->AddRecord());
+    next.SharesHeading = true;
+    return next;
+}
+
 template <>
 inline constexpr std::uint8_t elementKindOf<TMetaSection> = SectionKind;
 template <>

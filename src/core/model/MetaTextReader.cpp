@@ -87,6 +87,7 @@ private:
                                      std::size_t enclosing);
     void startUnknownBlock(std::string_view text, std::string_view key, int indentation);
     void keepUnknownLine(std::string_view text, int indentation);
+    void reportKeptLine(std::string_view name);
     bool takesLinesAt(const OpenElement &open, int indentation) const;
     bool endsBlockBesideSections(std::string_view text) const;
     void push(TMetaDObject *element, int indentation, bool heading = false);
@@ -270,9 +271,7 @@ void MetaTextReader::keepValueOfHeading(TMetaDObject *found, std::string_view li
     if (!section || LineValue(line).empty() || !equalsIgnoreCase(section->TagName, LineKey(line)))
         return;
     section->Unknown.push_back({0, std::string(line)});
-    ++m_report.UnknownLines;
-    if (m_report.FirstUnknown.size() < ReadReport::reportedUnknownLines)
-        m_report.FirstUnknown.push_back({m_lineNumber, std::string(LineKey(line))});
+    reportKeptLine(LineKey(line));
 }
 
 // A top-level heading opens its section, at the margin or where project
@@ -351,9 +350,15 @@ void MetaTextReader::startUnknownBlock(std::string_view text, std::string_view k
     const bool besideSection = m_indentedText && indentation == 0;
     m_unknown = UnknownBlock{holder, indentation, besideSection, {indentation}};
     holder->Unknown.push_back({0, std::string(text), besideSection});
+    reportKeptLine(key.empty() ? text : key);
+}
+
+// The first kept lines of a block are named in the open message, by tag.
+void MetaTextReader::reportKeptLine(std::string_view name)
+{
     ++m_report.UnknownLines;
     if (m_report.FirstUnknown.size() < ReadReport::reportedUnknownLines)
-        m_report.FirstUnknown.push_back({m_lineNumber, std::string(key.empty() ? text : key)});
+        m_report.FirstUnknown.push_back({m_lineNumber, std::string(name)});
 }
 
 void MetaTextReader::keepUnknownLine(std::string_view text, int indentation)

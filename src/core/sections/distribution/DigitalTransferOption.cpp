@@ -68,11 +68,8 @@ bool holdsAnyValue(const TMetaDObject &element)
 
 TMetaDObject *TDigitalTransferOptionRecordSection::FindByLine(std::string_view line)
 {
-    if (isOptionTag(LineKey(line)) && holdsAnyValue(*this)) {
-        auto &next = static_cast<TDigitalTransferOptionRecordSection &>(*Parent()->AddRecord());
-        next.SharesHeading = true;
-        return next.FindByLine(line);
-    }
+    if (isOptionTag(LineKey(line)) && holdsAnyValue(*this))
+        return addRecordUnderSameHeading(*this).FindByLine(line);
     return TMetaSection::FindByLine(line);
 }
 

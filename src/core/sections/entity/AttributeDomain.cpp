@@ -182,11 +182,8 @@ TMetaDObject *TAttributeDomainValuesDlgSection::FindByLine(std::string_view line
     const auto read = domainKindOf(LineKey(line));
     if (!read)
         return nullptr;
-    if (KindClaimed) {
-        auto &next = static_cast<TAttributeDomainValuesDlgSection &>(*Parent()->AddRecord());
-        next.SharesHeading = true;
-        return next.FindByLine(line);
-    }
+    if (KindClaimed)
+        return addRecordUnderSameHeading(*this).FindByLine(line);
     KindClaimed = true;
     auto &chosen = kind(*read);
     chosen.Active = true;
